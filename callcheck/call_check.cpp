@@ -4,24 +4,18 @@
 #include <string>
 
 #include "common/string_util.h"
+#include "engine/contest_rules.h"
+#include "engine/qso_record.h"
 #include "engine/tour.h"
 #include "platform/clock.h"
 #include "platform/module_lock.h"
-#include "plugin/module_state.h"
-#include "windows/view_refresh.h"
+#include "state/module_state.h"
 
 namespace {
 
 // The tour of the current UTC hour, by the rule intake applies to a QSO's hour.
 std::string CurrentTour() {
   return TourOf(FormatText("%02d", platform::Clock::Current().CurrentUtcHour()), g_startHour);
-}
-
-void RequestViewRefresh() {
-  if (SetupWindowExists() && g_gridRefreshReady.load() != 0) {
-    g_gridRefreshReady = 0;
-    PostViewRefresh();
-  }
 }
 
 // Copies the exchange with its terminator when it fits the host's buffer whole.
@@ -34,7 +28,6 @@ void PreFill(const std::string& exchange, char* buffer) {
 }  // namespace
 
 int CheckCall(const CallCheckArgs& args) {
-  RequestViewRefresh();
   if (!g_bands.Lookup(args.band) || !g_modes.Lookup(args.mode)) return 4;
   const std::string tour = CurrentTour();
 

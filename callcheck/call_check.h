@@ -9,5 +9,6 @@ constexpr int kExchangeBufferSize = 10;
 // current UTC hour: 0 duplicate, 1 new, 4 band or mode not allowed. Asks the Setup window for
 // a refresh first. On 1, when the master flag is set, copies the number received in the last
 // QSO with this call into args.exchange if it fits whole with its terminator; otherwise the
-// buffer is left alone. Reads the log under the module lock.
+// buffer is left alone. Reads the log under the module lock. The refresh request that comes
+// first is the caller's.
 int CheckCall(const CallCheckArgs& args);

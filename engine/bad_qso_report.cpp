@@ -1,7 +1,7 @@
 #include "engine/bad_qso_report.h"
 
 #include "common/date_format.h"
-#include "platform/text_file.h"
+#include "platform/file_replace.h"
 
 const char kReportHeader[] = "KELM TEST UBN file ";
 
@@ -14,11 +14,6 @@ namespace {
 
 const char kLineEnd[] = "\r\n";
 const char kGap[] = "  ";
-
-void WriteWithLineEnd(std::FILE* file, const std::string& line) {
-  const std::string whole = line + kLineEnd;
-  std::fwrite(whole.data(), 1, whole.size(), file);
-}
 
 }  // namespace
 
@@ -40,16 +35,11 @@ std::string FormatReportLine(const QsoArgs& qso, const std::string& dateText, co
 void WriteReport(const std::string& path, const std::vector<std::string>& lines) {
   std::string content = std::string(kReportHeader) + kLineEnd;
   for (const std::string& line : lines) content += line + kLineEnd;
-  platform::WriteWholeFile(path, content);
+  platform::ReplaceFileContent(path, content);
 }
 
-ReportAppender::ReportAppender(const std::string& path)
-    : m_file(platform::OpenForWriting(path, true)) {}
-
-ReportAppender::~ReportAppender() {
-  if (m_file) std::fclose(m_file);
-}
+ReportAppender::ReportAppender(const std::string& path) : m_file(platform::OpenFile(path, "ab")) {}
 
 void ReportAppender::WriteLine(const std::string& line) {
-  if (m_file) WriteWithLineEnd(m_file, line);
+  m_file.Write(line + kLineEnd);
 }

@@ -4,12 +4,12 @@
 // line is the header; every further line reports one failed check of a QSO, or one earlier QSO
 // that it duplicates. Lines end in CR LF. Failures to open or write are silent.
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/date_time.h"
 #include "engine/host_args.h"
+#include "platform/file_handle.h"
 
 extern const char kReportHeader[];  // "KELM TEST UBN file "
 
@@ -26,7 +26,8 @@ std::string ReportFileName(const COleDateTime* contestDate);
 // after two blanks but the first, then the marker.
 std::string FormatReportLine(const QsoArgs& qso, const std::string& dateText, const char* marker);
 
-// Creates or truncates the report and writes the header line, then the given lines.
+// Replaces the report with the header line and the given lines; the old report stays whole when
+// that fails.
 void WriteReport(const std::string& path, const std::vector<std::string>& lines);
 
 // The report opened for appending (created, without header, when missing) for the lifetime of
@@ -34,13 +35,10 @@ void WriteReport(const std::string& path, const std::vector<std::string>& lines)
 class ReportAppender {
  public:
   explicit ReportAppender(const std::string& path);
-  ~ReportAppender();
-  ReportAppender(const ReportAppender&) = delete;
-  ReportAppender& operator=(const ReportAppender&) = delete;
 
   // Writes the line and its line end in one piece; nothing when the report is not open.
   void WriteLine(const std::string& line);
 
  private:
-  std::FILE* m_file;
+  platform::FileHandle m_file;
 };

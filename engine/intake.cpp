@@ -2,10 +2,12 @@
 
 #include "common/date_format.h"
 #include "engine/bad_qso_report.h"
+#include "engine/contest_rules.h"
+#include "engine/qso_record.h"
 #include "engine/qso_time.h"
 #include "engine/tour.h"
 #include "platform/module_lock.h"
-#include "plugin/module_state.h"
+#include "state/module_state.h"
 
 namespace {
 

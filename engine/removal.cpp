@@ -5,10 +5,10 @@
 #include "common/date_format.h"
 #include "common/string_util.h"
 #include "engine/bad_qso_report.h"
+#include "engine/qso_record.h"
 #include "engine/qso_time.h"
 #include "platform/module_lock.h"
-#include "plugin/module_state.h"
-#include "windows/view_refresh.h"
+#include "state/module_state.h"
 
 namespace {
 
@@ -53,10 +53,5 @@ int RemoveQso(const QsoArgs& args) {
 
   const std::string timeKey = " " + FormatDateTime(&time, "%H%M") + " ";
   WriteReport(g_reportFile, RetainedReportLines(args.call, timeKey));
-
-  if (SetupWindowExists()) {
-    g_gridRefreshReady = 0;
-    PostViewRefresh();
-  }
   return 1;
 }

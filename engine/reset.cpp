@@ -5,14 +5,13 @@
 #include "common/date_format.h"
 #include "common/string_util.h"
 #include "engine/bad_qso_report.h"
+#include "engine/contest_rules.h"
+#include "engine/qso_record.h"
 #include "platform/directory_search.h"
 #include "platform/module_lock.h"
 #include "platform/text_file.h"
-#include "plugin/module_state.h"
-#include "plugin/settings.h"
-#include "reports/cabrillo_export.h"
-#include "windows/view_refresh.h"
-#include "windows/window_thread.h"
+#include "state/module_state.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -78,20 +77,9 @@ bool IsHomePrefix(const std::string& prefix) {
   return false;
 }
 
-// The "Start" key alternates the window start between resets; an export-mode reset has set
-// it to "1", so it opens no window.
-void ApplyStartRule() {
-  if (ReadSettingInt("Start") != 0) {
-    WriteSetting("Start", "0");
-  } else if (!SetupWindowExists()) {
-    ShowInfo();
-    WriteSetting("Start", "1");
-  }
-}
-
 }  // namespace
 
-int ResetStats(const ResetArgs& args) {
+void ResetContestState(const ResetArgs& args) {
   ReadHostVersion(args.pathPrefix);
   ReadMasterFlag();
 
@@ -105,14 +93,9 @@ int ResetStats(const ResetArgs& args) {
   g_ownCall = args.ownCall;
   g_exportMode = args.exportFlag;
   if (IsHomePrefix(args.ownPrefix)) g_homeRegion = 1;
+}
 
-  if (g_exportMode != 0) {
-    EditCabrilloHeader(args.ownCall, args.start, args.contestDate);
-    WriteSetting("Start", "1");
-  }
-  ApplyStartRule();
-
-  g_reportFile = ReportFileName(args.contestDate);
+void StartReport(const COleDateTime* contestDate) {
+  g_reportFile = ReportFileName(contestDate);
   WriteReport(g_reportFile, {});
-  return 1;
 }

@@ -10,8 +10,12 @@ class Clock {
   virtual int CurrentUtcHour() = 0;
 
   static Clock& Current();
-  // nullptr restores the system clock. Not thread-safe.
+  // nullptr restores the system clock. Atomic: a double installed before the window thread
+  // starts is what that thread sees.
   static void InstallForTesting(Clock* clock);
 };
+
+// The system clock (defined by the platform file that is built).
+Clock& PlatformClock();
 
 }  // namespace platform

@@ -1,58 +1,44 @@
 // Selection of the installed or the platform's implementation of each service.
-#include <ctime>
+#include <atomic>
 
 #include "platform/clock.h"
-#include "platform/module_lock.h"
 #include "platform/settings_store.h"
 #include "platform/user_interface.h"
 
 namespace platform {
 
+// Installed doubles are read atomically, so a thread of the module never sees a torn pointer.
 namespace {
-SettingsStore* g_settingsOverride = nullptr;
-UserInterface* g_uiOverride = nullptr;
-Clock* g_clockOverride = nullptr;
+std::atomic<SettingsStore*> g_settingsOverride{nullptr};
+std::atomic<UserInterface*> g_uiOverride{nullptr};
+std::atomic<Clock*> g_clockOverride{nullptr};
 
-class SystemClock : public Clock {
- public:
-  int CurrentUtcHour() override {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-#if defined(_WIN32)
-    gmtime_s(&utc, &now);
-#else
-    gmtime_r(&now, &utc);
-#endif
-    return utc.tm_hour;
-  }
-};
+template <class Service>
+Service& InstalledOr(const std::atomic<Service*>& installed, Service& platformOwn) {
+  Service* service = installed.load();
+  return service ? *service : platformOwn;
+}
 }  // namespace
 
 SettingsStore& SettingsStore::Current() {
-  return g_settingsOverride ? *g_settingsOverride : PlatformSettingsStore();
+  return InstalledOr(g_settingsOverride, PlatformSettingsStore());
 }
 void SettingsStore::InstallForTesting(SettingsStore* store) {
   g_settingsOverride = store;
 }
 
 UserInterface& UserInterface::Current() {
-  return g_uiOverride ? *g_uiOverride : PlatformUserInterface();
+  return InstalledOr(g_uiOverride, PlatformUserInterface());
 }
 void UserInterface::InstallForTesting(UserInterface* ui) {
   g_uiOverride = ui;
 }
 
 Clock& Clock::Current() {
-  static SystemClock system;
-  return g_clockOverride ? *g_clockOverride : system;
+  return InstalledOr(g_clockOverride, PlatformClock());
 }
 void Clock::InstallForTesting(Clock* clock) {
   g_clockOverride = clock;
-}
-
-std::recursive_mutex& ModuleMutex() {
-  static std::recursive_mutex mutex;
-  return mutex;
 }
 
 }  // namespace platform

@@ -32,7 +32,8 @@ class SettingsStore {
 
   // The installed store, or the platform's own.
   static SettingsStore& Current();
-  // Installs a store for tests; nullptr restores the platform's. Not thread-safe.
+  // Installs a store for tests; nullptr restores the platform's. Atomic: a double installed
+  // before the window thread starts is what that thread sees.
   static void InstallForTesting(SettingsStore* store);
 };
 

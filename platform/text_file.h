@@ -1,33 +1,27 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
+
+#include "platform/file_handle.h"
 
 namespace platform {
 
 // Reads a text file line by line with the line end ("\n" or "\r\n") removed. Paths may use
-// backslashes. Owns its file handle; closes it on Close() and on destruction.
+// backslashes. Owns its file; closes it on Close() and on destruction.
 class TextFileReader {
  public:
   TextFileReader() = default;
-  ~TextFileReader() { Close(); }
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;
 
   bool Open(const std::string& path);
   // False at the end of the file. A last line without a line end is still a line.
   bool ReadLine(std::string* line);
-  void Close();
-  bool IsOpen() const { return m_file != nullptr; }
+  void Close() { m_file.Close(); }
+  bool IsOpen() const { return static_cast<bool>(m_file); }
 
  private:
-  std::FILE* m_file = nullptr;
+  FileHandle m_file;
 };
-
-// Opens a file for binary writing ("wb" or "ab"); nullptr when it cannot be opened.
-std::FILE* OpenForWriting(const std::string& path, bool append);
-
-// Writes the whole text to the file, replacing it; false when that failed.
-bool WriteWholeFile(const std::string& path, const std::string& content);
 
 }  // namespace platform

@@ -2,7 +2,8 @@
 // module-level objects are constructed before the attach and destroyed after the detach.
 #include "platform/win32/module_instance.h"
 #include "platform/win32/win32.h"
-#include "plugin/module_state.h"
+#include "plugin/app.h"
+#include "state/module_state.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {

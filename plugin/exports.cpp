@@ -1,15 +1,11 @@
 // The exported functions: they translate the host's arguments and call the subsystems.
 #include <exception>
 
-#include "callcheck/call_check.h"
 #include "callcheck/set_description.h"
 #include "common/string_util.h"
 #include "engine/intake.h"
-#include "engine/removal.h"
-#include "engine/reset.h"
-#include "plugin/module_state.h"
+#include "plugin/export_steps.h"
 #include "plugin/stats_api.h"
-#include "reports/score_summary.h"
 #include "windows/window_thread.h"
 
 namespace {
@@ -80,8 +76,8 @@ int STATS_CALL RemoveData0(Str ownCall, Str call, DatePtr time, DatePtr, DatePtr
                            Str prefix, int, int, int, double, double, Str, Str aux, Str, Str band,
                            Str) {
   return Guarded(0, [&] {
-    return RemoveQso(ToQsoArgs(ownCall, call, time, freqHz, mode, rstSent, rstRcvd, nrSent, nrRcvd,
-                               prefix, aux, band));
+    return RemoveData(ToQsoArgs(ownCall, call, time, freqHz, mode, rstSent, rstRcvd, nrSent, nrRcvd,
+                                prefix, aux, band));
   });
 }
 
@@ -95,7 +91,7 @@ int STATS_CALL CheckCall0(Str call, unsigned int, unsigned int, Str mode, Str, S
     args.prefix = FromHost(prefix);
     args.band = FromHost(band);
     args.exchange = exchange;
-    return CheckCall(args);
+    return CheckCallAndRefresh(args);
   });
 }
 
@@ -119,7 +115,7 @@ void STATS_CALL SetupSet0(void) {
 }
 
 Str STATS_CALL GetResult0(int* out) {
-  return Guarded<Str>(kNoText, [&] { return BuildScoreSummary(out); });
+  return Guarded<Str>(kNoText, [&] { return ScoreSummary(out); });
 }
 
 Str STATS_CALL RunCommand0(int, Str command) {

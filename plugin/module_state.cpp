@@ -1,5 +1,12 @@
-// The module-level objects, in the order in which they are constructed at load.
-#include "plugin/module_state.h"
+// The module-level objects, in the order in which they are constructed at load; declared in
+// state/module_state.h.
+#include "state/module_state.h"
+
+#include "engine/contest_rules.h"
+#include "engine/qso_record.h"
+#include "plugin/app.h"
+#include "reports/cabrillo_log.h"
+#include "windows/host_link.h"
 
 namespace {
 const char* const kModes[] = {"CW", "SSB", "RTTY"};

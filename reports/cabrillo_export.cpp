@@ -1,8 +1,10 @@
 #include "reports/cabrillo_export.h"
 
+#include "engine/qso_record.h"
 #include "platform/module_lock.h"
 #include "platform/user_interface.h"
-#include "plugin/module_state.h"
+#include "reports/cabrillo_log.h"
+#include "state/module_state.h"
 
 namespace {
 

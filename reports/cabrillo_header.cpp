@@ -1,9 +1,9 @@
 // The header dialog's round trip through the settings file.
 #include "platform/user_interface.h"
-#include "plugin/settings.h"
 #include "reports/cabrillo_dialog.h"
 #include "reports/cabrillo_log.h"
 #include "reports/cabrillo_text.h"
+#include "state/settings.h"
 
 namespace {
 

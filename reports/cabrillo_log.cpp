@@ -1,30 +1,9 @@
 #include "reports/cabrillo_log.h"
 
-#include <cstdio>
-
 #include "common/date_format.h"
 #include "common/string_util.h"
-#include "platform/file_path.h"
 #include "platform/file_replace.h"
-#include "platform/text_file.h"
-#include "plugin/module_state.h"
-
-namespace {
-
-// Writes the content to a temporary file beside the path and moves it over the path once it is
-// complete. The temporary file never outlives a failure.
-bool WriteFileReplacing(const std::string& path, const std::string& content) {
-  const std::string temporary = path + ".tmp";
-  std::FILE* file = platform::OpenForWriting(temporary, false);
-  if (!file) return false;
-  const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-  const bool closed = std::fclose(file) == 0;
-  if (written && closed && platform::MoveFileOver(temporary, path)) return true;
-  std::remove(platform::NativePath(temporary).c_str());
-  return false;
-}
-
-}  // namespace
+#include "state/module_state.h"
 
 void CCabrilloLog::AddQsoLine(int freqKHz, const std::string& modeCode, const COleDateTime& time,
                               const std::string& rstSent, const std::string& exchSent,
@@ -60,7 +39,7 @@ std::string CCabrilloLog::LogText(int score, const std::string& hostVersion) con
 
 std::string CCabrilloLog::WriteLog() const {
   const std::string fileName = m_strFileStem + ".cbr";
-  if (WriteFileReplacing(fileName, LogText(g_score, g_hostVersion))) {
+  if (platform::ReplaceFileContent(fileName, LogText(g_score, g_hostVersion))) {
     return "File produced: " + fileName;
   }
   return "File not produced: " + fileName;

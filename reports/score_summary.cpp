@@ -2,11 +2,11 @@
 
 #include "common/string_util.h"
 #include "engine/bad_qso_report.h"
+#include "engine/qso_record.h"
 #include "platform/module_lock.h"
-#include "plugin/module_state.h"
-#include "plugin/settings.h"
 #include "reports/band_order.h"
-#include "reports/cabrillo_export.h"
+#include "state/module_state.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ int CountBadQsoLines() {
 
 }  // namespace
 
-const char* BuildScoreSummary(int* out) {
+const char* BuildScoreSummary() {
   g_resultText.clear();
   g_resultText += FormatText(
       "\t    KELM Contest %s\r\n\t\tContestant: %s \r\n\tQSOs\tPoints\tCW\tSSB\tRTTY\r\n",
@@ -89,7 +89,5 @@ const char* BuildScoreSummary(int* out) {
   g_score = total.points;
   WriteSettingInt("Claimed", g_score);
   g_resultText += FormatText("\r\nScore:  = %i\r\nCreated by Q9ZZ 2017.", g_score);
-
-  if (g_exportMode != 0) RunCabrilloReport(out);
   return g_resultText.c_str();
 }

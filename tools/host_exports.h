@@ -1,41 +1,31 @@
 #pragma once
 
-// The plug-in's exports as the host resolves them: the decorated names and the full argument
-// lists, so that the stack layout is the host's.
+// The plug-in's exports as the host resolves them: the function types of the plug-in's own
+// declarations (full argument lists, its calling convention) and the decorated names of its
+// export list.
 
-#include "common/date_time.h"
+#include <type_traits>
+
+#include "plugin/stats_api.h"
+#include "stats_export_names.h"
 
 namespace host_exports {
 
-#if defined(_WIN32)
-#define HOST_EXPORTS_CALL __cdecl
-#else
-#define HOST_EXPORTS_CALL
-#endif
+using Str = ::Str;
+using Date = ::DatePtr;
 
-using Str = const char*;
-using Date = COleDateTime*;
+using ResetFn = decltype(&ResetStats0);
+using QsoFn = decltype(&AddData0);
+using CheckFn = decltype(&CheckCall0);
+using ResultFn = decltype(&GetResult0);
+using CommandFn = decltype(&RunCommand0);
+static_assert(std::is_same_v<QsoFn, decltype(&RemoveData0)>, "intake and removal differ");
 
-using ResetFn = int(HOST_EXPORTS_CALL*)(Str, int, Str, Date, Date, Str, Str, Str, Str, Str, Str,
-                                        Str, Str, Str, Str, int, int, int, double, double, Str, Str,
-                                        Str);
-using QsoFn = int(HOST_EXPORTS_CALL*)(Str, Str, Date, Date, Date, Date, unsigned int, unsigned int,
-                                      Str, Str, Str, Str, Str, Str, Str, Str, Str, Str, Str, Str,
-                                      Str, Str, Str, int, int, int, double, double, Str, Str, Str,
-                                      Str, Str);
-using CheckFn = int(HOST_EXPORTS_CALL*)(Str, unsigned int, unsigned int, Str, Str, Str, Str, Str,
-                                        Str, Str, Str, Str, Str, Str, int, int, int, double, double,
-                                        Str, Str, Str, Str, Str, Str, Str, char*, char*);
-using ResultFn = Str(HOST_EXPORTS_CALL*)(int*);
-using CommandFn = Str(HOST_EXPORTS_CALL*)(int, Str);
-
-inline constexpr char kReset[] = "?ResetStats0@@YAHPBDH0PAVCOleDateTime@ATL@@10000000000HHHNN000@Z";
-inline constexpr char kAdd[] =
-    "?AddData0@@YAHPBD0PAVCOleDateTime@ATL@@111II000000000000000HHHNN00000@Z";
-inline constexpr char kRemove[] =
-    "?RemoveData0@@YAHPBD0PAVCOleDateTime@ATL@@111II000000000000000HHHNN00000@Z";
-inline constexpr char kCheck[] = "?CheckCallFunc0@@YAHPBDII00000000000HHHNN0000000PAD1@Z";
-inline constexpr char kResult[] = "?GetResult0@@YAPBDPAH@Z";
-inline constexpr char kCommand[] = "?RunCommand0@@YAPBDHPBD@Z";
+inline constexpr const char* kReset = stats_exports::kDecoratedResetStats0;
+inline constexpr const char* kAdd = stats_exports::kDecoratedAddData0;
+inline constexpr const char* kRemove = stats_exports::kDecoratedRemoveData0;
+inline constexpr const char* kCheck = stats_exports::kDecoratedCheckCallFunc0;
+inline constexpr const char* kResult = stats_exports::kDecoratedGetResult0;
+inline constexpr const char* kCommand = stats_exports::kDecoratedRunCommand0;
 
 }  // namespace host_exports

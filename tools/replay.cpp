@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/string_util.h"
+#include "engine/bad_qso_report.h"
 #include "reports/cabrillo_text.h"
 #include "tools/adif_qso.h"
 #include "tools/adif_reader.h"
@@ -50,7 +51,8 @@ bool ReadWholeFile(const std::string& path, std::string* text, std::string* reas
 
 // The plug-in's names for its files.
 std::string ReportName(const CalendarDate& date) {
-  return FormatText("BadQSO_StatsKELM_%02d_%02d_%d.txt", date.day, date.month, date.year);
+  const COleDateTime contestDate = MakeDateTime(date.year, date.month, date.day);
+  return ReportFileName(&contestDate);
 }
 
 std::string CabrilloName(const std::string& ownCall) {

@@ -1,9 +1,11 @@
 #pragma once
 
-// The refresh request to the Setup window (the private message WM_UPDATE_VIEWS).
+// The refresh request to the Setup window, with its handshake flag g_gridRefreshReady.
+enum class RefreshRequest {
+  whenReady,  // only when no request is waiting (the flag is 1)
+  always,     // whatever the flag says
+};
 
-// True while the Setup window exists.
-bool SetupWindowExists();
-
-// Posts the refresh request to the Setup window; does nothing when there is none.
-void PostViewRefresh();
+// When the Setup window exists: clears g_gridRefreshReady and, as the request allows, posts
+// WM_UPDATE_VIEWS to it. Nothing happens without a Setup window. Never waits.
+void RequestViewRefresh(RefreshRequest request);

@@ -1,7 +1,22 @@
-// Builds without operator windows: no Setup window ever exists, so there is nothing to start
-// or to close.
+// Builds without operator windows: no Setup window ever exists, so there is nothing to start,
+// close or post to.
 #include "windows/window_thread.h"
 
-void ShowInfo() {}
+namespace {
 
-void HideInfo() {}
+class NoWindowThread : public WindowThread {
+ public:
+  bool SetupWindowExists() override { return false; }
+  void PostViewRefresh() override {}
+
+ protected:
+  void StartThread() override {}
+  void StopThread() override {}
+};
+
+}  // namespace
+
+WindowThread& BuildWindowThread() {
+  static NoWindowThread thread;
+  return thread;
+}

@@ -8,8 +8,8 @@
 
 #include "common/string_util.h"
 #include "platform/file_path.h"
+#include "platform/file_replace.h"
 #include "platform/settings_store.h"
-#include "platform/text_file.h"
 
 namespace platform {
 namespace {
@@ -171,7 +171,7 @@ class PosixSettingsStore : public SettingsStore {
 
     std::string out;
     for (const Line& line : lines) out += line.text + line.end;
-    return WriteWholeFile(path, out);  // in place, as the platform does; no folder is made
+    return ReplaceFileContent(path, out);  // no folder is made
   }
 
  private:

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "export_names.h"
+#include "stats_export_names.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/work_dir.h"
 
@@ -20,7 +20,7 @@ TEST(ExportSurface, EveryNameResolves) {
   PluginLibrary library;
   ASSERT_TRUE(library.loaded());
   int count = 0;
-  for (const char* name : kExportNames) {
+  for (const char* name : stats_exports::kExportNames) {
     EXPECT_NE(library.Find(name), nullptr) << name;
     ++count;
   }

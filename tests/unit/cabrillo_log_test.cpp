@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "plugin/module_state.h"
+#include "engine/contest_rules.h"
+#include "engine/qso_record.h"
+#include "state/module_state.h"
 #include "tests/support/work_dir.h"
 
 namespace {

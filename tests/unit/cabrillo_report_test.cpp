@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "plugin/module_state.h"
+#include "engine/contest_rules.h"
+#include "engine/qso_record.h"
 #include "reports/cabrillo_export.h"
+#include "reports/cabrillo_log.h"
+#include "state/module_state.h"
 #include "tests/support/work_dir.h"
 #include "tests/unit/cabrillo_test_doubles.h"
 

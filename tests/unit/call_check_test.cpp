@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/contest_rules.h"
+#include "engine/qso_record.h"
 #include "platform/clock.h"
-#include "plugin/module_state.h"
+#include "state/module_state.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
+#include "engine/contest_rules.h"
+
 #include <gtest/gtest.h>
 
-#include "plugin/module_state.h"
+#include "engine/qso_record.h"
+#include "state/module_state.h"
 
 namespace {
 

@@ -3,10 +3,12 @@
 
 #include <filesystem>
 
+#include "engine/contest_rules.h"
 #include "engine/intake.h"
+#include "engine/qso_record.h"
 #include "engine/removal.h"
-#include "engine/reset.h"
-#include "plugin/module_state.h"
+#include "plugin/export_steps.h"
+#include "state/module_state.h"
 #include "tests/support/work_dir.h"
 
 namespace {

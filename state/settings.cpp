@@ -1,8 +1,8 @@
-#include "plugin/settings.h"
+#include "state/settings.h"
 
 #include "common/text_to_int.h"
 #include "platform/settings_store.h"
-#include "plugin/module_state.h"
+#include "state/module_state.h"
 
 std::string ReadSetting(const std::string& key, const std::string& defaultValue) {
   return platform::SettingsStore::Current().Read(g_iniFile, g_iniSection, key, defaultValue);

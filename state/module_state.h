@@ -1,0 +1,66 @@
+#pragma once
+
+// Every module-level object of the plug-in, declared for the layers that use them. They are
+// defined in one file at the top (plugin/module_state.cpp) in this order, constructed at load
+// and destroyed in reverse order at unload, after the application object's exit. A type that
+// belongs to a layer above this one is only declared here; use the object from a layer that
+// sees the whole type.
+//
+// Threads: every export runs on the host's thread. The window thread shares what is marked
+// "guarded": touch it only while holding platform::ModuleLock, for one unit of work, and never
+// hold that lock across a modal window, a message box, a blocking send or a COM call. The
+// atomics are shared without the lock. Everything else belongs to the host's thread.
+
+#include <atomic>
+#include <string>
+
+#include "common/string_list.h"
+#include "common/typed_array.h"
+#include "platform/text_file.h"
+
+class CTestApp;
+class CContestRules;
+class CCabrilloLog;
+class CHostLink;
+class CInfo;
+class Setup_TARVI;
+class oblast;
+class DXCC;
+
+extern CStringArray g_previousQsoBands;
+extern CTestApp theApp;
+extern CContestRules g_modes;  // read-only after load
+extern CContestRules g_bands;  // read-only after load
+extern CCabrilloLog g_cabrilloHeader;
+extern CHostLink g_hostLink;      // window thread only
+extern CTypedArray<CInfo> g_log;  // guarded; the QSO log, a CInfoArray
+extern std::string g_ownCall;
+extern std::string g_contestDate;
+extern std::string g_contestYear;
+extern std::string g_hostVersion;
+extern std::string g_reportFile;
+extern std::string g_reportLine;
+extern std::string g_commandResult;
+extern std::string g_currentCall;
+extern CStringArray g_workedBands;  // guarded
+extern const std::string g_iniSection;
+extern const std::string g_iniFile;
+extern std::string g_startHour;
+extern std::string g_age;
+extern CStringArray g_gridRows[6];  // guarded
+extern platform::TextFileReader g_reportReader;
+extern std::string g_resultText;
+
+extern int g_exportMode;
+extern int g_homeRegion;
+extern int g_masterFlag;
+extern int g_score;
+extern std::atomic<Setup_TARVI*> g_setupWindow;
+extern std::atomic<oblast*> g_kdaWindow;
+extern std::atomic<DXCC*> g_dxccWindow;
+extern void* g_hostDispatch;  // window thread only
+// 1 when a refresh request may be posted to the Setup window; 0 while one is waiting.
+extern std::atomic<int> g_gridRefreshReady;
+extern int g_currentBandIndex;
+extern int g_windowsOnTop;
+extern double g_lastSp1Frequency;

@@ -1,0 +1,12 @@
+#include "windows/view_refresh.h"
+
+#include "state/module_state.h"
+#include "windows/window_thread.h"
+
+void RequestViewRefresh(RefreshRequest request) {
+  WindowThread& thread = WindowThread::Current();
+  if (!thread.SetupWindowExists()) return;
+  const int wasReady = g_gridRefreshReady.exchange(0);
+  if (request == RefreshRequest::whenReady && wasReady == 0) return;
+  thread.PostViewRefresh();
+}
