@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 namespace platform {
+#if defined(STATS_DEBUG_CHECKS)
 namespace {
 
 [[noreturn]] void LockMisuse(const char* what) {
@@ -13,6 +14,7 @@ namespace {
 }
 
 }  // namespace
+#endif
 
 void OwnedMutex::lock() {
 #if defined(STATS_DEBUG_CHECKS)
