@@ -2,6 +2,8 @@
 // so plain defines only.
 #pragma once
 
+#include "dialog_init.h"
+
 #define IDD_CABRILLO 101
 
 #define IDC_CABRILLO_SOAPBOX 1001
@@ -25,8 +27,3 @@
 #define IDC_CABRILLO_TRANSMITTER 1122
 #define IDC_CABRILLO_POWER 1123
 #define IDC_CABRILLO_POWER_LABEL 1124
-
-// The resource type of the combo-box lists that come with a dialog template.
-#define RT_DIALOG_INIT 240
-// The message code of one list entry in such a resource.
-#define DIALOG_INIT_ADD_STRING 0x0403

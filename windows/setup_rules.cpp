@@ -1,0 +1,58 @@
+#include "windows/setup_rules.h"
+
+#include "resources/setup_dialog_ids.h"
+
+std::string SetupTitle(const std::string& contestYear, bool homeRegion) {
+  return (homeRegion ? "Настройки KELM-Contest-" : "Setup KELM-Contest-") + contestYear;
+}
+
+const std::vector<ControlText>& SetupHomeRegionTexts() {
+  static const std::vector<ControlText> texts = {
+      {IDC_SETUP_MODE_LABEL, "Вид работы"},
+      {IDC_SETUP_VIEW_LABEL, "Отображать"},
+      {IDC_SETUP_AGE_LABEL, "     Выберите      Ваш возраст"},
+      {IDC_SETUP_VIEW_PREVIOUS, "Предыдущие QSO"},
+      {IDC_SETUP_ON_TOP, "Поверх окон"},
+  };
+  return texts;
+}
+
+PixelRect SetupHomeRegionModeLabel() {
+  return {45, 5, 90, 15};
+}
+
+int EdgeOrDefault(int saved, int fallback) {
+  return saved == 0 ? fallback : saved;
+}
+
+std::string AgeOrDefault(const std::string& age) {
+  return age.empty() ? "17" : age;
+}
+
+const std::vector<ModeButton>& SetupModeButtons() {
+  static const std::vector<ModeButton> buttons = {
+      {IDC_SETUP_CW, {IDC_SETUP_SSB, IDC_SETUP_RTTY45}, {"<MODE:CW>", "<BAUDRATE:27>"}},
+      {IDC_SETUP_SSB, {IDC_SETUP_CW, IDC_SETUP_RTTY45}, {"<MODE:SSB>"}},
+      {IDC_SETUP_RTTY45, {IDC_SETUP_CW, IDC_SETUP_SSB}, {"<MODE:RTTY>", "<BAUDRATE:45.45>"}},
+  };
+  return buttons;
+}
+
+const ModeButton* FindModeButton(int id) {
+  for (const ModeButton& button : SetupModeButtons()) {
+    if (button.id == id) return &button;
+  }
+  return nullptr;
+}
+
+std::string PositionText(int edge) {
+  return std::to_string(edge);
+}
+
+std::vector<SettingWrite> PositionWrites(const std::string& keyPrefix, int savedLeft, int savedTop,
+                                         int left, int top) {
+  std::vector<SettingWrite> writes;
+  if (left != savedLeft) writes.push_back({keyPrefix + "_x", PositionText(left)});
+  if (top != savedTop) writes.push_back({keyPrefix + "_y", PositionText(top)});
+  return writes;
+}
