@@ -1,5 +1,4 @@
-// No windows on Linux: a message box is written to standard error, and the Cabrillo dialog
-// keeps the base's answer, OK with the fields as loaded.
+// No windows on Linux: a message box is written to standard error.
 #include <cstdio>
 
 #include "platform/user_interface.h"

@@ -1,7 +1,5 @@
-// The window of the Cabrillo header dialog: it only moves texts between the fields and the
-// controls; what the texts are is decided in cabrillo_dialog.cpp.
-#include "reports/cabrillo_dialog_win32.h"
-
+// The Cabrillo header dialog on Windows: template 101. The window only moves texts between the
+// fields and the controls; what the texts are is decided in cabrillo_dialog.cpp.
 #include <string>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "platform/win32/win32.h"
 #include "reports/cabrillo_combo_lists.h"
 #include "reports/cabrillo_dialog.h"
+#include "reports/cabrillo_header_dialog.h"
 #include "resources/cabrillo_dialog_ids.h"
 
 namespace {
@@ -92,15 +91,24 @@ INT_PTR CALLBACK CabrilloDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
   return FALSE;
 }
 
+// Owned by the calling thread's active window.
+class Win32CabrilloHeaderDialog : public CabrilloHeaderDialog {
+ public:
+  bool Run(CabrilloDialogFields& fields) override {
+    // The dialog holds its own copy, so a cancelled or failed run leaves the fields alone.
+    CabrilloDialogFields edited = fields;
+    const INT_PTR result =
+        DialogBoxParamA(platform::ModuleInstance(), MAKEINTRESOURCEA(IDD_CABRILLO),
+                        GetActiveWindow(), CabrilloDialogProc, reinterpret_cast<LPARAM>(&edited));
+    if (result != IDOK) return false;
+    fields = edited;
+    return true;
+  }
+};
+
 }  // namespace
 
-bool RunCabrilloDialogWindow(CabrilloDialogFields& fields) {
-  // The dialog holds its own copy, so a cancelled or failed run leaves the fields alone.
-  CabrilloDialogFields edited = fields;
-  const INT_PTR result =
-      DialogBoxParamA(platform::ModuleInstance(), MAKEINTRESOURCEA(IDD_CABRILLO), GetActiveWindow(),
-                      CabrilloDialogProc, reinterpret_cast<LPARAM>(&edited));
-  if (result != IDOK) return false;
-  fields = edited;
-  return true;
+CabrilloHeaderDialog& PlatformCabrilloHeaderDialog() {
+  static Win32CabrilloHeaderDialog dialog;
+  return dialog;
 }
