@@ -2,6 +2,7 @@
 #include <atomic>
 
 #include "platform/clock.h"
+#include "platform/module_lock.h"
 #include "platform/settings_store.h"
 #include "platform/user_interface.h"
 
@@ -25,6 +26,12 @@ SettingsStore& SettingsStore::Current() {
 }
 void SettingsStore::InstallForTesting(SettingsStore* store) {
   g_settingsOverride = store;
+}
+
+void UserInterface::ShowMessage(const std::string& text, const std::string& caption,
+                                MessageKind kind, bool ownedByActiveWindow) {
+  CheckModuleLockNotHeld("showing a message box");
+  DoShowMessage(text, caption, kind, ownedByActiveWindow);
 }
 
 UserInterface& UserInterface::Current() {

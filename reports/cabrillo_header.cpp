@@ -1,6 +1,6 @@
 // The header dialog's round trip through the settings file.
-#include "platform/user_interface.h"
 #include "reports/cabrillo_dialog.h"
+#include "reports/cabrillo_header_dialog.h"
 #include "reports/cabrillo_log.h"
 #include "reports/cabrillo_text.h"
 #include "state/settings.h"
@@ -48,7 +48,7 @@ void SaveHeader(const CCabrilloLog& header, const std::string& encodedAddress,
 int CCabrilloLog::EditHeader(const std::string& call, const std::string& contestYear) {
   LoadHeader(this, call, contestYear);
   CabrilloDialogFields fields = DialogFieldsFromHeader(*this);
-  const bool confirmed = platform::UserInterface::Current().RunCabrilloDialog(fields);
+  const bool confirmed = CabrilloHeaderDialog::Current().Run(fields);
   if (confirmed) CopyDialogFieldsToHeader(fields, this);
   const std::string address = EncodeLineBreaks(m_strAddress);
   const std::string soapbox = EncodeLineBreaks(m_strSoapbox);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test suite:
 # native (plain and with sanitizers), the Windows suites under wine64 and Xvfb, and the
-# checks of the 32-bit DLL. The last line is the overall count.
+# checks of the 32-bit DLL, then the layer rule and the formatting. The last line is the
+# overall count.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,6 +36,13 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite native-asan ctest --test-dir build/native-asan --output-on-failure -j2
 run_suite mingw-x86_64 xvfb-run -a ctest --test-dir build/mingw-x86_64 --output-on-failure
 run_suite mingw-i686 ctest --test-dir build/mingw-i686 --output-on-failure
+
+echo "== layers"
+if scripts/check_layers.sh; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+fi
 
 echo "== formatting"
 if git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror 2>/dev/null; then

@@ -1,5 +1,4 @@
-// No windows on Linux: a message box is written to standard error, and the Cabrillo dialog
-// keeps the base's answer, OK with the fields as loaded.
+// No windows on Linux: a message box is written to standard error.
 #include <cstdio>
 
 #include "platform/user_interface.h"
@@ -8,9 +7,9 @@ namespace platform {
 namespace {
 
 class StderrUserInterface : public UserInterface {
- public:
-  void ShowMessage(const std::string& text, const std::string& caption, MessageKind,
-                   bool) override {
+ protected:
+  void DoShowMessage(const std::string& text, const std::string& caption, MessageKind,
+                     bool) override {
     if (caption.empty()) {
       std::fprintf(stderr, "%s\n", text.c_str());
     } else {

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "reports/cabrillo_log.h"
-#include "tests/unit/cabrillo_test_doubles.h"
+#include "tests/support/memory_settings.h"
+#include "tests/support/scripted_cabrillo_dialog.h"
 
 namespace {
 
-using cabrillo_test::MemorySettings;
-using cabrillo_test::ScriptedUserInterface;
+using stats_test::MemorySettings;
+using stats_test::ScriptedCabrilloDialog;
 using Writes = std::vector<std::pair<std::string, std::string>>;
 
 class CabrilloHeader : public testing::Test {
@@ -18,14 +19,14 @@ class CabrilloHeader : public testing::Test {
   CabrilloHeader() { m_header.m_qsoLines.Add("QSO: from the last report\r\n"); }
 
   MemorySettings m_settings;
-  ScriptedUserInterface m_ui;
+  ScriptedCabrilloDialog m_dialog;
   CCabrilloLog m_header;
 };
 
 TEST_F(CabrilloHeader, WithoutSettingsTheDialogOpensWithTheStartingValues) {
   EXPECT_EQ(m_header.EditHeader("UA1AAA/P", "2017"), 1);
-  ASSERT_EQ(m_ui.shown.size(), 1u);
-  const CabrilloDialogFields& shown = m_ui.shown[0];
+  ASSERT_EQ(m_dialog.shown.size(), 1u);
+  const CabrilloDialogFields& shown = m_dialog.shown[0];
   EXPECT_EQ(shown.callsign, "UA1AAA/P");
   EXPECT_EQ(shown.operators, "UA1AAA/P");
   EXPECT_EQ(shown.category, "SO-YN-AB-MIX-LP");
@@ -73,8 +74,8 @@ TEST_F(CabrilloHeader, SavedValuesAreLoadedAndFixedOnesStartOver) {
       {"Contest", "KELM 2016"},
   };
   EXPECT_EQ(m_header.EditHeader("UA1AAA", "2017"), 1);
-  ASSERT_EQ(m_ui.shown.size(), 1u);
-  const CabrilloDialogFields& shown = m_ui.shown[0];
+  ASSERT_EQ(m_dialog.shown.size(), 1u);
+  const CabrilloDialogFields& shown = m_dialog.shown[0];
   EXPECT_EQ(shown.callsign, "UA1AAA");
   EXPECT_EQ(shown.operators, "UA1AAA UA1BBB");
   EXPECT_EQ(shown.name, "Ivan Petrov");
@@ -104,7 +105,7 @@ TEST_F(CabrilloHeader, SavedValuesAreLoadedAndFixedOnesStartOver) {
 
 TEST_F(CabrilloHeader, ConfirmedEditsAreSavedAndKeptButNotTheClaimedScore) {
   m_settings.values = {{"Claimed", "120"}};
-  m_ui.answer = [](CabrilloDialogFields& fields) {
+  m_dialog.answer = [](CabrilloDialogFields& fields) {
     fields.callsign = "UA1AAA/M";
     fields.claimed = "99999";
     fields.power = "QRP";
@@ -146,19 +147,19 @@ TEST_F(CabrilloHeader, ConfirmedEditsAreSavedAndKeptButNotTheClaimedScore) {
   EXPECT_EQ(m_header.m_strSoapbox, "Good\r\nSOAPBOX: contest\r\nSOAPBOX: ");
 
   // The next opening starts the fixed fields over, the saved ones come back.
-  m_ui.answer = [](CabrilloDialogFields&) { return true; };
+  m_dialog.answer = [](CabrilloDialogFields&) { return true; };
   m_header.EditHeader("UA1AAA", "2017");
-  ASSERT_EQ(m_ui.shown.size(), 2u);
-  EXPECT_EQ(m_ui.shown[1].power, "LOW");
-  EXPECT_EQ(m_ui.shown[1].band, "ALL");
-  EXPECT_EQ(m_ui.shown[1].address, "Line 1\r\nLine 2");
-  EXPECT_EQ(m_ui.shown[1].soapbox, "Good\r\ncontest\r\n");
-  EXPECT_EQ(m_ui.shown[1].claimed, "120");
+  ASSERT_EQ(m_dialog.shown.size(), 2u);
+  EXPECT_EQ(m_dialog.shown[1].power, "LOW");
+  EXPECT_EQ(m_dialog.shown[1].band, "ALL");
+  EXPECT_EQ(m_dialog.shown[1].address, "Line 1\r\nLine 2");
+  EXPECT_EQ(m_dialog.shown[1].soapbox, "Good\r\ncontest\r\n");
+  EXPECT_EQ(m_dialog.shown[1].claimed, "120");
 }
 
 TEST_F(CabrilloHeader, CancelSavesNothingButStillTagsTheLoadedTexts) {
   m_settings.values = {{"Address", "Line 1<CR><LF>Line 2"}, {"SoapBox", "a<CR><LF>b"}};
-  m_ui.answer = [](CabrilloDialogFields& fields) {
+  m_dialog.answer = [](CabrilloDialogFields& fields) {
     fields.name = "typed, then cancelled";
     return false;
   };

@@ -8,15 +8,18 @@
 #include "reports/cabrillo_export.h"
 #include "reports/cabrillo_log.h"
 #include "state/module_state.h"
+#include "tests/support/memory_settings.h"
+#include "tests/support/recording_user_interface.h"
+#include "tests/support/scripted_cabrillo_dialog.h"
 #include "tests/support/work_dir.h"
-#include "tests/unit/cabrillo_test_doubles.h"
 
 namespace {
 
-using cabrillo_test::MemorySettings;
-using cabrillo_test::ScriptedUserInterface;
+using stats_test::MemorySettings;
 using stats_test::ReadFileBytes;
+using stats_test::RecordingUserInterface;
 using stats_test::ScopedWorkDir;
+using stats_test::ScriptedCabrilloDialog;
 
 CInfo Qso(const char* call, const char* mode, int freqKHz, int dupe = 0) {
   CInfo qso;
@@ -58,7 +61,8 @@ class CabrilloReport : public testing::Test {
 
   ScopedWorkDir m_dir;
   MemorySettings m_settings;
-  ScriptedUserInterface m_ui;
+  RecordingUserInterface m_ui;
+  ScriptedCabrilloDialog m_dialog;
 };
 
 TEST_F(CabrilloReport, WritesEveryQsoWithItsModeCodeAndNamesTheFile) {
@@ -113,7 +117,7 @@ TEST_F(CabrilloReport, UnwritableFileIsNamedAsNotProducedAndOutIsStillSet) {
 TEST_F(CabrilloReport, HeaderHookUsesTheContestYearOfTheReset) {
   EXPECT_EQ(g_cabrilloHeader.m_strContest, "KELM 2017");
   EXPECT_EQ(g_cabrilloHeader.m_strFileStem, "UA1AAA");
-  m_ui.answer = [](CabrilloDialogFields&) { return false; };
+  m_dialog.answer = [](CabrilloDialogFields&) { return false; };
   EXPECT_EQ(EditCabrilloHeader("UA1AAA", nullptr, nullptr), 0);
 }
 

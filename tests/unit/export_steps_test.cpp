@@ -5,15 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/intake.h"
 #include "engine/qso_record.h"
 #include "platform/clock.h"
 #include "platform/module_lock.h"
+#include "platform/user_interface.h"
+#include "reports/cabrillo_dialog.h"
+#include "reports/cabrillo_header_dialog.h"
 #include "state/module_state.h"
 #include "tests/support/fake_window_thread.h"
 #include "tests/support/work_dir.h"
+#include "windows/host_automation.h"
 #include "windows/window_thread.h"
 
 namespace {
@@ -145,18 +151,30 @@ TEST_F(ExportStepsTest, RemovalPostsWhateverTheFlagSays) {
 using ModuleLockDeathTest = ExportStepsTest;
 
 TEST_F(ModuleLockDeathTest, BlockingCallsAndASecondLockUnderTheLockAbort) {
-  EXPECT_DEATH(
-      {
-        platform::ModuleLock lock(platform::ModuleMutex());
-        HideInfo();
-      },
-      "module lock held while stopping the window thread");
-  EXPECT_DEATH(
-      {
-        platform::ModuleLock lock(platform::ModuleMutex());
-        platform::ModuleLock again(platform::ModuleMutex());
-      },
-      "module lock held while taking it again");
+  const std::pair<const char*, std::function<void()>> calls[] = {
+      {"stopping the window thread", [] { HideInfo(); }},
+      {"starting the window thread", [] { ShowInfo(); }},
+      {"showing a message box",
+       [] {
+         platform::UserInterface::Current().ShowMessage("text", "", platform::MessageKind::plain,
+                                                        false);
+       }},
+      {"running the Cabrillo header dialog",
+       [] {
+         CabrilloDialogFields fields;
+         CabrilloHeaderDialog::Current().Run(fields);
+       }},
+      {"sending a macro to the host", [] { HostAutomation::Current().SendMacro("<SP1>"); }},
+      {"taking it again", [] { platform::ModuleLock again(platform::ModuleMutex()); }},
+  };
+  for (const auto& [what, call] : calls) {
+    EXPECT_DEATH(
+        {
+          platform::ModuleLock lock(platform::ModuleMutex());
+          call();
+        },
+        std::string("module lock held while ") + what);
+  }
   HideInfo();  // without the lock
   EXPECT_EQ(m_thread.stops, 1);
 }

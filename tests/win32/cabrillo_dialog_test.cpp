@@ -331,5 +331,22 @@ TEST_F(CabrilloDialogWin32, CancelSavesNothingAndTheLogKeepsTheLoadedValues) {
   EXPECT_NE(log.find("CATEGORY-POWER: LOW\r\n"), std::string::npos) << log;
 }
 
+TEST_F(CabrilloDialogWin32, TextsInTheAnsiCodePageComeBackByteForByte) {
+  const std::string loaded = "Ren\xE9 \xC0\xDF\xFF \x80\x99\xA9";
+  const std::string typed = "\xC9\xE9\xFC\xB0";
+  WriteFileBytes("Plugins\\KELM.ini", "[Settings]\r\nName=" + loaded + "\r\n");
+  DialogDriver driver(GetCurrentThreadId(), [&typed](HWND dialog) {
+    SetDlgItemTextA(dialog, 1004, typed.c_str());
+    Press(dialog, IDOK);
+  });
+  EXPECT_EQ(m_host.Reset(m_reset), 1);
+  driver.Join();
+  ASSERT_TRUE(driver.view().found);
+  EXPECT_EQ(driver.view().texts.at(1007), loaded);
+  const std::string settings = ReadFileBytes("Plugins\\KELM.ini");
+  EXPECT_NE(settings.find("Name=" + loaded + "\r\n"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("Email=" + typed + "\r\n"), std::string::npos) << settings;
+}
+
 }  // namespace
 }  // namespace stats_test

@@ -1,14 +1,14 @@
-// The window of the Cabrillo header dialog: it only moves texts between the fields and the
-// controls; what the texts are is decided in cabrillo_dialog.cpp.
-#include "reports/cabrillo_dialog_win32.h"
-
+// The Cabrillo header dialog on Windows: template 101 on the dialog framework. The window only
+// moves texts between the fields and the controls; what the texts are is decided in
+// cabrillo_dialog.cpp.
 #include <string>
 #include <vector>
 
-#include "platform/win32/module_instance.h"
+#include "platform/win32/dialog.h"
 #include "platform/win32/win32.h"
 #include "reports/cabrillo_combo_lists.h"
 #include "reports/cabrillo_dialog.h"
+#include "reports/cabrillo_header_dialog.h"
 #include "resources/cabrillo_dialog_ids.h"
 
 namespace {
@@ -34,8 +34,7 @@ std::vector<std::string> ComboEntries(HWND combo) {
 }
 
 // The lists that come with the template, as the resource holds them.
-void FillComboLists(HWND dialog) {
-  const HINSTANCE instance = platform::ModuleInstance();
+void FillComboLists(HWND dialog, HINSTANCE instance) {
   const HRSRC found =
       FindResourceA(instance, MAKEINTRESOURCEA(IDD_CABRILLO), MAKEINTRESOURCEA(RT_DIALOG_INIT));
   const HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
@@ -69,38 +68,47 @@ void ReadControls(HWND dialog, CabrilloDialogFields* fields) {
   }
 }
 
-INT_PTR CALLBACK CabrilloDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  try {
-    if (message == WM_INITDIALOG) {
-      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      FillComboLists(dialog);
-      SetControls(dialog, *reinterpret_cast<CabrilloDialogFields*>(lParam));
-      return TRUE;  // the focus goes to the first tab stop
-    }
-    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-      if (LOWORD(wParam) == IDOK) {
-        ReadControls(dialog,
-                     reinterpret_cast<CabrilloDialogFields*>(GetWindowLongPtrA(dialog, DWLP_USER)));
-      }
-      EndDialog(dialog, LOWORD(wParam));
-      return TRUE;
-    }
-  } catch (...) {
-    EndDialog(dialog, IDCANCEL);
-    return TRUE;
+// Template 101 over the given fields: sets the controls from them and, on OK, reads the
+// controls back into them.
+class CabrilloDialogWindow : public platform::Dialog {
+ public:
+  explicit CabrilloDialogWindow(CabrilloDialogFields* fields)
+      : Dialog(IDD_CABRILLO), m_fields(fields) {}
+
+ protected:
+  bool OnInitDialog() override {
+    FillComboLists(GetHwnd(), instance());
+    return Dialog::OnInitDialog();  // the focus goes to the first tab stop
   }
-  return FALSE;
-}
+
+  void DoDataExchange(Exchange direction) override {
+    if (direction == Exchange::toControls) {
+      SetControls(GetHwnd(), *m_fields);
+    } else {
+      ReadControls(GetHwnd(), m_fields);
+    }
+  }
+
+ private:
+  CabrilloDialogFields* m_fields;
+};
+
+// Owned by the calling thread's active window.
+class Win32CabrilloHeaderDialog : public CabrilloHeaderDialog {
+ protected:
+  bool DoRun(CabrilloDialogFields& fields) override {
+    // The dialog holds its own copy, so a cancelled or failed run leaves the fields alone.
+    CabrilloDialogFields edited = fields;
+    CabrilloDialogWindow window(&edited);
+    if (window.DoModal(GetActiveWindow()) != IDOK) return false;
+    fields = edited;
+    return true;
+  }
+};
 
 }  // namespace
 
-bool RunCabrilloDialogWindow(CabrilloDialogFields& fields) {
-  // The dialog holds its own copy, so a cancelled or failed run leaves the fields alone.
-  CabrilloDialogFields edited = fields;
-  const INT_PTR result =
-      DialogBoxParamA(platform::ModuleInstance(), MAKEINTRESOURCEA(IDD_CABRILLO), GetActiveWindow(),
-                      CabrilloDialogProc, reinterpret_cast<LPARAM>(&edited));
-  if (result != IDOK) return false;
-  fields = edited;
-  return true;
+CabrilloHeaderDialog& PlatformCabrilloHeaderDialog() {
+  static Win32CabrilloHeaderDialog dialog;
+  return dialog;
 }

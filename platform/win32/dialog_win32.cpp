@@ -1,0 +1,113 @@
+#include "platform/win32/dialog.h"
+
+namespace platform {
+
+Dialog::Dialog(int templateId, HINSTANCE instance)
+    : m_templateId(templateId), m_instance(instance) {}
+
+Dialog::~Dialog() {
+  if (!m_window) return;
+  // The derived part is gone: the last messages go to the dialog manager alone.
+  SetWindowLongPtrW(m_window, DWLP_USER, 0);
+  DestroyWindow(m_window);
+}
+
+INT_PTR Dialog::DoModal(HWND owner) {
+  if (m_window) return -1;
+  m_modal = true;
+  m_initialised = false;
+  const INT_PTR result = DialogBoxParamW(m_instance, MAKEINTRESOURCEW(m_templateId), owner,
+                                         StaticDialogProc, reinterpret_cast<LPARAM>(this));
+  m_window = nullptr;
+  return m_initialised ? result : -1;
+}
+
+HWND Dialog::Create(HWND owner) {
+  if (m_window) return nullptr;
+  m_modal = false;
+  m_initialised = false;
+  const HWND window = CreateDialogParamW(m_instance, MAKEINTRESOURCEW(m_templateId), owner,
+                                         StaticDialogProc, reinterpret_cast<LPARAM>(this));
+  return window && window == m_window ? window : nullptr;
+}
+
+void Dialog::End(INT_PTR result) {
+  if (!m_window) return;
+  if (m_modal) {
+    EndDialog(m_window, result);
+  } else {
+    DestroyWindow(m_window);
+  }
+}
+
+bool Dialog::OnInitDialog() {
+  DoDataExchange(Exchange::toControls);
+  return true;
+}
+
+void Dialog::OnOK() {
+  DoDataExchange(Exchange::fromControls);
+  End(IDOK);
+}
+
+void Dialog::OnCancel() {
+  End(IDCANCEL);
+}
+
+bool Dialog::OnCommand(WPARAM, LPARAM) {
+  return false;
+}
+
+void Dialog::DoDataExchange(Exchange) {}
+
+INT_PTR Dialog::OnMessage(UINT, WPARAM, LPARAM) {
+  return FALSE;
+}
+
+INT_PTR Dialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return OnInitDialog() ? TRUE : FALSE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        OnOK();
+        return TRUE;
+      }
+      if (LOWORD(wParam) == IDCANCEL) {
+        OnCancel();
+        return TRUE;
+      }
+      return OnCommand(wParam, lParam) ? TRUE : FALSE;
+    default:
+      return OnMessage(message, wParam, lParam);
+  }
+}
+
+INT_PTR CALLBACK Dialog::StaticDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    auto* dialog = reinterpret_cast<Dialog*>(lParam);
+    SetWindowLongPtrW(window, DWLP_USER, lParam);
+    dialog->m_window = window;
+    dialog->m_initialised = true;
+  }
+  // Null for the few messages before WM_INITDIALOG and after the object let the window go.
+  auto* dialog = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, DWLP_USER));
+  if (!dialog) return FALSE;
+  if (message == WM_NCDESTROY) {
+    // The last message: the object is free of the window before its handler runs.
+    SetWindowLongPtrW(window, DWLP_USER, 0);
+    dialog->m_window = nullptr;
+  }
+  try {
+    return dialog->DialogProc(message, wParam, lParam);
+  } catch (...) {
+    if (dialog->m_modal) {
+      EndDialog(window, IDCANCEL);
+    } else if (message != WM_DESTROY && message != WM_NCDESTROY) {
+      DestroyWindow(window);
+    }
+    return TRUE;
+  }
+}
+
+}  // namespace platform
