@@ -1,16 +1,14 @@
 #include "plugin/app.h"
 
-#include <chrono>
-#include <thread>
-
+#include "platform/pause.h"
 #include "windows/window_thread.h"
 
 bool CTestApp::InitInstance() {
   return true;
 }
 
-int CTestApp::ExitInstance() {
-  HideInfo();
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+int CTestApp::ExitInstance(bool processEnding) {
+  WindowThread::Current().HideInfoAtExit(processEnding);
+  platform::Pause(20);
   return 0;
 }

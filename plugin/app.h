@@ -6,6 +6,7 @@ class CTestApp {
  public:
   // Always succeeds; touches no file, starts no thread.
   bool InitInstance();
-  // Closes the module's windows and waits for the window thread, then sleeps 20 ms.
-  int ExitInstance();
+  // Closes the module's windows and waits for them (not at process exit, when the system has
+  // ended the window thread), then sleeps 20 ms.
+  int ExitInstance(bool processEnding);
 };

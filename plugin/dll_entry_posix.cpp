@@ -10,7 +10,7 @@ __attribute__((constructor)) void OnLoad() {
 }
 
 __attribute__((destructor)) void OnUnload() {
-  theApp.ExitInstance();
+  theApp.ExitInstance(false);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include "plugin/app.h"
 #include "state/module_state.h"
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     platform::SetModuleInstance(instance);
     theApp.InitInstance();
   } else if (reason == DLL_PROCESS_DETACH) {
-    theApp.ExitInstance();
+    theApp.ExitInstance(reserved != nullptr);  // not null: the process is ending
   }
   return TRUE;
 }

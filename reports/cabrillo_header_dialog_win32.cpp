@@ -6,7 +6,6 @@
 
 #include "platform/win32/dialog.h"
 #include "platform/win32/win32.h"
-#include "reports/cabrillo_combo_lists.h"
 #include "reports/cabrillo_dialog.h"
 #include "reports/cabrillo_header_dialog.h"
 #include "resources/cabrillo_dialog_ids.h"
@@ -31,19 +30,6 @@ std::vector<std::string> ComboEntries(HWND combo) {
     entries.emplace_back(buffer.data());
   }
   return entries;
-}
-
-// The lists that come with the template, as the resource holds them.
-void FillComboLists(HWND dialog, HINSTANCE instance) {
-  const HRSRC found =
-      FindResourceA(instance, MAKEINTRESOURCEA(IDD_CABRILLO), MAKEINTRESOURCEA(RT_DIALOG_INIT));
-  const HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-  const void* data = loaded ? LockResource(loaded) : nullptr;
-  if (!data) return;
-  for (const ComboListEntry& entry : ParseComboLists(data, SizeofResource(instance, found))) {
-    SendDlgItemMessageA(dialog, entry.controlId, CB_ADDSTRING, 0,
-                        reinterpret_cast<LPARAM>(entry.text.c_str()));
-  }
 }
 
 void SetControls(HWND dialog, const CabrilloDialogFields& fields) {
@@ -76,11 +62,6 @@ class CabrilloDialogWindow : public platform::Dialog {
       : Dialog(IDD_CABRILLO), m_fields(fields) {}
 
  protected:
-  bool OnInitDialog() override {
-    FillComboLists(GetHwnd(), instance());
-    return Dialog::OnInitDialog();  // the focus goes to the first tab stop
-  }
-
   void DoDataExchange(Exchange direction) override {
     if (direction == Exchange::toControls) {
       SetControls(GetHwnd(), *m_fields);

@@ -12,6 +12,8 @@ class HostAutomation {
   // Attaches to the running host instance; without one the previous attachment stays. True
   // when attached afterwards.
   bool Attach();
+  // Releases the host on the thread that attached it (the window thread, before it ends COM).
+  void Detach();
   // True while a host is attached.
   virtual bool IsAttached() const = 0;
 
@@ -30,6 +32,7 @@ class HostAutomation {
 
  protected:
   virtual bool DoAttach() = 0;
+  virtual void DoDetach() = 0;
   virtual bool DoSendMacro(const std::string& macro) = 0;
   virtual bool DoReadEntryField(int field, std::string* text) = 0;
   virtual bool DoReadFrequency(double* hz) = 0;

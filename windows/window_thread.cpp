@@ -18,6 +18,11 @@ void WindowThread::HideInfo() {
   StopThread();
 }
 
+void WindowThread::HideInfoAtExit(bool processEnding) {
+  platform::CheckModuleLockNotHeld("stopping the window thread");
+  StopAtExit(processEnding);
+}
+
 WindowThread& WindowThread::Current() {
   WindowThread* installed = g_installed.load();
   return installed ? *installed : BuildWindowThread();

@@ -7,12 +7,17 @@ class WindowThread {
  public:
   virtual ~WindowThread() = default;
 
-  // Starts the window thread, closing running windows first; returns without waiting for the
-  // windows. Closing may block on the window thread, so the module lock must not be held.
+  // Starts the window thread, closing running windows first, and waits, bounded and with the
+  // caller's messages flowing, until the Setup window stands. Blocks: the module lock must not be
+  // held.
   void ShowInfo();
   // Closes the module's windows and waits, bounded, until the window thread has ended; does
   // nothing when no Setup window exists. Blocks: the module lock must not be held.
   void HideInfo();
+  // The module's exit. At an unload the windows are closed and their end is waited for, bounded,
+  // without waiting for the thread itself (the loader lock is held); at process exit the system
+  // has ended the thread already, so nothing is done.
+  void HideInfoAtExit(bool processEnding);
   // True while the Setup window exists. Any thread.
   virtual bool SetupWindowExists() = 0;
   // Posts the refresh request WM_UPDATE_VIEWS to the Setup window; nothing when there is none.
@@ -27,6 +32,7 @@ class WindowThread {
  protected:
   virtual void StartThread() = 0;
   virtual void StopThread() = 0;
+  virtual void StopAtExit(bool processEnding) = 0;
 };
 
 // The build's own window thread (defined by the one implementation file that is built).

@@ -12,6 +12,7 @@ class NoWindowThread : public WindowThread {
  protected:
   void StartThread() override {}
   void StopThread() override {}
+  void StopAtExit(bool) override {}
 };
 
 }  // namespace

@@ -41,9 +41,10 @@ class Dialog {
  protected:
   enum class Exchange { toControls, fromControls };
 
-  // WM_INITDIALOG. The base sets the controls (DoDataExchange toControls) and returns true, so
-  // that the dialog manager puts the focus on the first tab stop; return false after setting
-  // the focus yourself.
+  // WM_INITDIALOG, after the combo boxes got the lists that come with the template (its
+  // RT_DIALOG_INIT resource, added in resource order). The base sets the controls (DoDataExchange
+  // toControls) and returns true, so that the dialog manager puts the focus on the first tab stop;
+  // return false after setting the focus yourself.
   virtual bool OnInitDialog();
   // The OK button or Enter. The base reads the controls (DoDataExchange fromControls) and ends
   // the dialog with IDOK.
@@ -59,6 +60,7 @@ class Dialog {
   virtual INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
+  void FillComboLists();
   static INT_PTR CALLBACK StaticDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam);
 

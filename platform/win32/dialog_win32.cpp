@@ -1,6 +1,20 @@
+#include "platform/dialog_combo_lists.h"
 #include "platform/win32/dialog.h"
+#include "resources/dialog_init.h"
 
 namespace platform {
+
+void Dialog::FillComboLists() {
+  const HRSRC found =
+      FindResourceW(m_instance, MAKEINTRESOURCEW(m_templateId), MAKEINTRESOURCEW(RT_DIALOG_INIT));
+  const HGLOBAL loaded = found ? LoadResource(m_instance, found) : nullptr;
+  const void* data = loaded ? LockResource(loaded) : nullptr;
+  if (!data) return;
+  for (const ComboListEntry& entry : ParseComboLists(data, SizeofResource(m_instance, found))) {
+    SendDlgItemMessageA(m_window, entry.controlId, CB_ADDSTRING, 0,
+                        reinterpret_cast<LPARAM>(entry.text.c_str()));
+  }
+}
 
 Dialog::Dialog(int templateId, HINSTANCE instance)
     : m_templateId(templateId), m_instance(instance) {}
@@ -67,6 +81,7 @@ INT_PTR Dialog::OnMessage(UINT, WPARAM, LPARAM) {
 INT_PTR Dialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
+      FillComboLists();
       return OnInitDialog() ? TRUE : FALSE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {

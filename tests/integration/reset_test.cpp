@@ -82,13 +82,15 @@ TEST_F(ResetTest, OddContestDatesStillNameAReport) {
   }
 }
 
-// "Master" tells whether the districts file opens; "Start" alternates between resets.
+// "Master" tells whether the districts file opens; "Start" alternates between resets while no
+// window is open (the Windows build opens one at the first reset: it is closed in between).
 TEST(ResetSettings, MasterAndStartAcrossResets) {
   ScopedWorkDir dir;
   std::filesystem::create_directory("Plugins");
   Host host;
   ASSERT_EQ(host.Reset(), 1);
   EXPECT_EQ(ReadFileBytes(kSettingsPath), "[Settings]\r\nMaster=0\r\nStart=1\r\n");
+  host.RunCommand("HIDEINFO");
   WriteFileBytes("Plugins/kda.dom", "");
   ASSERT_EQ(host.Reset(), 1);
   EXPECT_EQ(ReadFileBytes(kSettingsPath), "[Settings]\r\nMaster=1\r\nStart=0\r\n");

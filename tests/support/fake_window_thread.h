@@ -23,6 +23,7 @@ class FakeWindowThread : public WindowThread {
  protected:
   void StartThread() override { ++starts; }
   void StopThread() override { ++stops; }
+  void StopAtExit(bool) override { ++stops; }
 };
 
 }  // namespace stats_test

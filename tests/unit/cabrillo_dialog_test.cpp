@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/cabrillo_combo_lists.h"
+#include "platform/dialog_combo_lists.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "reports/cabrillo_combo_lists.h"
+#include "platform/dialog_combo_lists.h"
 
 #include <cstdint>
 
-#include "resources/cabrillo_dialog_ids.h"
+#include "resources/dialog_init.h"
 
 namespace {
 
