@@ -47,21 +47,27 @@ class AdxParser {
       const bool last = offset + size == text.size();
       if (XML_Parse(m_parser, text.data() + offset, static_cast<int>(size), last) !=
           XML_STATUS_OK) {
-        if (!m_log.error)
-          Fail("", std::string("XML: ") + XML_ErrorString(XML_GetErrorCode(m_parser)));
+        // A fault of the handlers stopped the parser; any other is the XML's.
+        if (!m_log.error) {
+          SetError(0, "", std::string("XML: ") + XML_ErrorString(XML_GetErrorCode(m_parser)));
+        }
         break;
       }
       offset += size;
     } while (offset < text.size());
-    if (!m_log.error && !m_sawRoot) Fail("", "no <ADX> element");
     return std::move(m_log);
   }
 
  private:
+  // A stopped parser may still report the end of an empty element: it is not read.
   static void OnStart(void* self, const char* name, const char** attributes) {
-    static_cast<AdxParser*>(self)->Start(Upper(name), attributes);
+    AdxParser* parser = static_cast<AdxParser*>(self);
+    if (!parser->m_log.error) parser->Start(Upper(name), attributes);
   }
-  static void OnEnd(void* self, const char*) { static_cast<AdxParser*>(self)->End(); }
+  static void OnEnd(void* self, const char*) {
+    AdxParser* parser = static_cast<AdxParser*>(self);
+    if (!parser->m_log.error) parser->End();
+  }
   static void OnText(void* self, const char* text, int length) {
     AdxParser* parser = static_cast<AdxParser*>(self);
     if (!parser->m_levels.empty() && parser->m_levels.back() == Level::kField) {
@@ -75,7 +81,6 @@ class AdxParser {
     switch (parent) {
       case Level::kDocument:
         if (name != "ADX") return Fail("", "the document is <" + name + ">, not <ADX>");
-        m_sawRoot = true;
         level = Level::kAdx;
         break;
       case Level::kAdx:
@@ -133,19 +138,22 @@ class AdxParser {
 
   int RecordNumber() const { return static_cast<int>(m_log.records.size()) + 1; }
 
-  // Records the first fault and stops the parser.
+  // From a handler: records the fault and stops the parser.
   void Fail(const std::string& field, const std::string& message, int line = 0) {
-    if (m_log.error) return;
+    SetError(line, field, message);
+    XML_StopParser(m_parser, XML_FALSE);
+  }
+
+  // The fault at a line (0: the parser's current one), in the record being read if any.
+  void SetError(int line, const std::string& field, const std::string& message) {
     const bool inRecords =
         std::find(m_levels.begin(), m_levels.end(), Level::kRecords) != m_levels.end();
     m_log.error =
         AdifError{line > 0 ? line : Line(), inRecords ? RecordNumber() : 0, field, message};
-    XML_StopParser(m_parser, XML_FALSE);
   }
 
   XML_Parser m_parser = nullptr;
   std::vector<Level> m_levels;
-  bool m_sawRoot = false;
   AdifRecord m_record;
   AdifField m_field;
   AdifLog m_log;

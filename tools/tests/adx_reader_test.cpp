@@ -65,6 +65,9 @@ TEST(AdxReader, MalformedLogsSayWhere) {
        "f, line 1, record 1: record has no fields"},
       {"<ADX><RECORDS><RECORD><CALL>K<B>1</B></CALL></RECORD></RECORDS></ADX>",
        "f, line 1, record 1, field CALL: field holds the element <B>"},
+      {"<ADX><RECORDS><RECORD><CALL>K1</CALL><BAND>80m<B/></BAND></RECORD><RECORD/></RECORDS>"
+       "</ADX>",
+       "f, line 1, record 1, field BAND: field holds the element <B>"},
       {"<ADX><RECORDS><RECORD><APP FIELDNAME=\"X\">1</APP></RECORD></RECORDS></ADX>",
        "f, line 1, record 1, field APP: <APP> names no field"},
       {"", "f, line 1, header: XML: no element found"},
