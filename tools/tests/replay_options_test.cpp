@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,10 +90,11 @@ TEST(ReplayOptions, HelpShowsOnlyOptionsTheToolTakes) {
       {"--dir", "out"},     {"--plugin", "p"},
   };
   const std::string help = ReplayHelp("kelm_replay");
-  const std::regex option("--[a-z-]+");
   std::set<std::string> shown;
-  for (std::sregex_iterator it(help.begin(), help.end(), option), end; it != end; ++it) {
-    shown.insert(it->str());
+  for (size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at + 1)) {
+    const size_t end = help.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2);
+    shown.insert(help.substr(at, end - at));
+    at = end - 1;
   }
   EXPECT_EQ(shown,
             (std::set<std::string>{"--call", "--start", "--date", "--dir", "--export", "--plugin",
