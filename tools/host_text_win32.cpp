@@ -16,9 +16,9 @@ bool IsAscii(const std::string& text) {
 std::string HostTextFromUtf8(const std::string& text) {
   if (IsAscii(text)) return text;
   const int size = static_cast<int>(text.size());
-  const int length =
-      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
-  if (length == 0) return text;
+  const bool utf8 =
+      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0) != 0;
+  if (!utf8) return text;
   const std::wstring wide = platform::WideFromUtf8(text);
   const int ansiLength = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
                                              nullptr, 0, nullptr, nullptr);
