@@ -14,7 +14,8 @@ class DynamicLibrary {
   virtual void* Find(const char* name) const = 0;
 };
 
-// Loads the library; nullptr, with the reason in error, when it cannot be loaded.
+// Loads the library from a path in UTF-8; nullptr, with the reason in error, when it cannot be
+// loaded.
 std::unique_ptr<DynamicLibrary> OpenDynamicLibrary(const std::string& path, std::string* error);
 
 }  // namespace platform

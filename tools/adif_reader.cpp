@@ -14,6 +14,15 @@ std::string Upper(std::string_view text) {
   return result;
 }
 
+// The field name of a tag's text: before the first colon, blanks around it removed, as other
+// programs write "<EOR >".
+std::string TagName(std::string_view tag) {
+  std::string_view name = tag.substr(0, tag.find(':'));
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return Upper(name);
+}
+
 bool ParseLength(std::string_view text, size_t* length) {
   if (text.empty()) return false;
   size_t value = 0;
@@ -24,6 +33,19 @@ bool ParseLength(std::string_view text, size_t* length) {
   }
   *length = value;
   return true;
+}
+
+// The length of a tag's "length[:type]" part; false when it has none or more parts.
+bool ParseLengthAndType(std::string_view lengthAndType, size_t* length) {
+  const size_t typeColon = lengthAndType.find(':');
+  return ParseLength(lengthAndType.substr(0, typeColon), length) &&
+         (typeColon == std::string_view::npos ||
+          lengthAndType.find(':', typeColon + 1) == std::string_view::npos);
+}
+
+// Application-defined markers such as <APP_X_EOF> come without a length.
+bool IsApplicationMarker(const std::string& name) {
+  return name.rfind("APP_", 0) == 0;
 }
 
 class Parser {
@@ -49,13 +71,21 @@ class Parser {
     MoveTo(open);
     const int tagLine = m_line;
     const size_t close = m_text.find('>', open);
+    if (m_inHeader && !IsHeaderTag(open, close)) {
+      MoveTo(open + 1);
+      return true;
+    }
     if (close == std::string_view::npos) {
       Fail(tagLine, "", "tag not closed by '>'");
       return false;
     }
     const std::string_view tag = m_text.substr(open + 1, close - open - 1);
+    if (tag.find_first_of("<\n") != std::string_view::npos) {
+      Fail(tagLine, "", "'<' starts no tag");
+      return false;
+    }
     const size_t colon = tag.find(':');
-    const std::string name = Upper(tag.substr(0, colon));
+    const std::string name = TagName(tag);
     if (name.empty()) {
       Fail(tagLine, "", "tag <" + std::string(tag) + "> has no field name");
       return false;
@@ -63,13 +93,8 @@ class Parser {
     MoveTo(close + 1);
     if (colon == std::string_view::npos) return EndTag(name, tagLine);
 
-    const std::string_view lengthAndType = tag.substr(colon + 1);
-    const std::string_view lengthText = lengthAndType.substr(0, lengthAndType.find(':'));
-    const size_t typeColon = lengthAndType.find(':');
     size_t length = 0;
-    if (!ParseLength(lengthText, &length) ||
-        (typeColon != std::string_view::npos &&
-         lengthAndType.find(':', typeColon + 1) != std::string_view::npos)) {
+    if (!ParseLengthAndType(tag.substr(colon + 1), &length)) {
       Fail(tagLine, name, "tag <" + std::string(tag) + "> has no valid length");
       return false;
     }
@@ -109,8 +134,21 @@ class Parser {
       m_record = AdifRecord();
       return true;
     }
+    // The header's free text may hold what looks like a tag.
+    if (m_inHeader || IsApplicationMarker(name)) return true;
     Fail(line, name, "tag <" + name + "> has no length");
     return false;
+  }
+
+  // Whether the '<' at open, with the first '>' after it at close, starts a tag of the header:
+  // one line, a field name, and a valid length when it has a colon. Any other '<' is text.
+  bool IsHeaderTag(size_t open, size_t close) const {
+    if (close == std::string_view::npos) return false;
+    const std::string_view tag = m_text.substr(open + 1, close - open - 1);
+    if (tag.find_first_of("<\n") != std::string_view::npos || TagName(tag).empty()) return false;
+    const size_t colon = tag.find(':');
+    size_t length = 0;
+    return colon == std::string_view::npos || ParseLengthAndType(tag.substr(colon + 1), &length);
   }
 
   bool AddField(AdifField field) {

@@ -2,7 +2,10 @@
 
 // Reader of ADIF 3 logs in the tagged text form (.adi): an optional header up to <EOH>, then
 // records of fields <NAME:length[:type]>value, each record ended by <EOR>. Field names are
-// read in any case; lengths count bytes; text between fields is ignored.
+// read in any case, with blanks around them ("<EOR >"); lengths count bytes; text between
+// fields is ignored. Tolerated as other programs write them: application-defined markers
+// without a length ("<APP_X_EOF>") are skipped, and in a header that opens with text, a '<'
+// that starts no tag is part of that text.
 
 #include <optional>
 #include <string>

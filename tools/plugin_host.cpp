@@ -1,5 +1,7 @@
 #include "tools/plugin_host.h"
 
+#include "tools/host_text.h"
+
 namespace {
 
 using host_exports::Str;
@@ -30,8 +32,9 @@ std::unique_ptr<PluginHost> PluginHost::Load(const std::string& path, std::strin
 int PluginHost::Reset(int exportFlag, const std::string& ownCall, COleDateTime start,
                       COleDateTime contestDate) {
   const Str u = kUnread;
-  return m_reset("", exportFlag, ownCall.c_str(), &start, &contestDate, u, u, u, u, u, u, u, u, u,
-                 u, 0, 0, 0, 0.0, 0.0, u, u, u);
+  const std::string own = HostTextFromUtf8(ownCall);
+  return m_reset("", exportFlag, own.c_str(), &start, &contestDate, u, u, u, u, u, u, u, u, u, u, 0,
+                 0, 0, 0.0, 0.0, u, u, u);
 }
 
 int PluginHost::Add(const ReplayQso& qso, const std::string& ownCall) {
@@ -39,15 +42,22 @@ int PluginHost::Add(const ReplayQso& qso, const std::string& ownCall) {
   COleDateTime none;
   none.m_status = COleDateTime::null;
   const Str u = kUnread;
-  const std::string& own = qso.ownCall.empty() ? ownCall : qso.ownCall;
-  return m_add(own.c_str(), qso.call.c_str(), &time, &none, &none, &none, 0u, qso.freqHz,
-               qso.mode.c_str(), qso.rstSent.c_str(), qso.rstRcvd.c_str(), qso.nrSent.c_str(),
-               qso.nrRcvd.c_str(), u, u, u, u, u, u, u, u, u, qso.prefix.c_str(), 0, 0, 0, 0.0, 0.0,
-               u, u, u, qso.band.c_str(), u);
+  const std::string own = HostTextFromUtf8(qso.ownCall.empty() ? ownCall : qso.ownCall);
+  const std::string call = HostTextFromUtf8(qso.call);
+  const std::string mode = HostTextFromUtf8(qso.mode);
+  const std::string rstSent = HostTextFromUtf8(qso.rstSent);
+  const std::string rstRcvd = HostTextFromUtf8(qso.rstRcvd);
+  const std::string nrSent = HostTextFromUtf8(qso.nrSent);
+  const std::string nrRcvd = HostTextFromUtf8(qso.nrRcvd);
+  const std::string prefix = HostTextFromUtf8(qso.prefix);
+  const std::string band = HostTextFromUtf8(qso.band);
+  return m_add(own.c_str(), call.c_str(), &time, &none, &none, &none, 0u, qso.freqHz, mode.c_str(),
+               rstSent.c_str(), rstRcvd.c_str(), nrSent.c_str(), nrRcvd.c_str(), u, u, u, u, u, u,
+               u, u, u, prefix.c_str(), 0, 0, 0, 0.0, 0.0, u, u, u, band.c_str(), u);
 }
 
 std::string PluginHost::Result() {
   int out = 0;
   const char* text = m_result(&out);
-  return text ? text : "";
+  return text ? Utf8FromHostText(text) : "";
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The plug-in loaded at run time and called the way the host calls it: through the decorated
-// export names, with the full argument lists.
+// export names, with the full argument lists. Texts are given and returned in UTF-8 and reach
+// the plug-in in the host's code page (host_text.h).
 
 #include <memory>
 #include <string>
@@ -13,8 +14,8 @@
 
 class PluginHost {
  public:
-  // Loads the library and resolves the exports the replay calls. nullptr, with the reason
-  // in error, when it cannot be loaded or lacks one of them.
+  // Loads the library (path in UTF-8) and resolves the exports the replay calls. nullptr, with
+  // the reason in error, when it cannot be loaded or lacks one of them.
   static std::unique_ptr<PluginHost> Load(const std::string& path, std::string* error);
   PluginHost(const PluginHost&) = delete;
   PluginHost& operator=(const PluginHost&) = delete;

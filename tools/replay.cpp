@@ -2,19 +2,22 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "common/string_util.h"
 #include "engine/bad_qso_report.h"
+#include "platform/program_folder.h"
+#include "platform/settings_store.h"
 #include "reports/cabrillo_text.h"
-#include "tools/adif_qso.h"
-#include "tools/adif_reader.h"
+#include "tools/cabrillo_reader.h"
 #include "tools/console.h"
+#include "tools/host_text.h"
+#include "tools/log_reader.h"
 #include "tools/plugin_host.h"
+#include "tools/qso_defaults.h"
+#include "tools/utf8_files.h"
 
 namespace fs = std::filesystem;
 
@@ -23,31 +26,13 @@ namespace {
 // Progress is redrawn every so many QSOs.
 constexpr size_t kProgressStep = 50;
 
+// The plug-in's settings file, below the working folder.
+const char kSettingsFile[] = ".\\Plugins\\KELM.ini";
+
 struct Failure {
   int code;
   std::string message;
 };
-
-bool ReadWholeFile(const std::string& path, std::string* text, std::string* reason) {
-  std::error_code error;
-  if (!fs::exists(path, error)) {
-    *reason = "no such file";
-    return false;
-  }
-  if (fs::is_directory(path, error)) {
-    *reason = "it is a folder";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (!in.good() && !in.eof()) {
-    *reason = "it cannot be read";
-    return false;
-  }
-  *text = buffer.str();
-  return true;
-}
 
 // The plug-in's names for its files.
 std::string ReportName(const CalendarDate& date) {
@@ -56,7 +41,7 @@ std::string ReportName(const CalendarDate& date) {
 }
 
 std::string CabrilloName(const std::string& ownCall) {
-  return CabrilloFileStem(ownCall) + ".cbr";
+  return Utf8FromHostText(CabrilloFileStem(HostTextFromUtf8(ownCall))) + ".cbr";
 }
 
 std::string WithoutCarriageReturns(const std::string& text) {
@@ -67,41 +52,49 @@ std::string WithoutCarriageReturns(const std::string& text) {
 }
 
 std::string DefaultPluginPath() {
-  return ProgramFolder() + STATS_PLUGIN_NAME;
+  return platform::ProgramFolder() + STATS_PLUGIN_NAME;
+}
+
+std::string Qsos(size_t count) {
+  return std::to_string(count) + (count == 1 ? " QSO" : " QSOs");
 }
 
 class Replay {
  public:
-  Replay(const ReplayOptions& options, std::ostream& out, std::ostream& err)
-      : m_options(options), m_out(out), m_err(err) {}
+  Replay(const ReplayOptions& options, const std::string& program, std::ostream& out,
+         std::ostream& err)
+      : m_options(options), m_program(program), m_out(out), m_err(err) {}
 
   // Throws Failure.
   void Run() {
     ReadLog();
     FixContest();
-    const std::string pluginPath =
-        fs::absolute(m_options.plugin.empty() ? DefaultPluginPath() : m_options.plugin).string();
+    const std::string pluginPath = Utf8FromPath(fs::absolute(
+        PathFromUtf8(m_options.plugin.empty() ? DefaultPluginPath() : m_options.plugin)));
     std::string error;
     std::unique_ptr<PluginHost> plugin = PluginHost::Load(pluginPath, &error);
     if (!plugin) throw Failure{kExitPlugin, error};
     EnterFolder();
+    if (m_log.ageInNumberSent) TakeAgeFromNumbersSent();
+    ApplyDefaults();
 
+    const std::vector<ReplayQso>& qsos = m_log.qsos;
     plugin->Reset(m_options.exportLog ? 1 : 0, m_ownCall, m_start, m_contestDate);
     int stored = 0;
     const bool progress = StderrIsTerminal();
-    for (size_t i = 0; i < m_qsos.size(); ++i) {
-      stored += plugin->Add(m_qsos[i], m_ownCall) == 1 ? 1 : 0;
-      if (progress && ((i + 1) % kProgressStep == 0 || i + 1 == m_qsos.size())) {
-        m_err << "\rQSO " << i + 1 << " of " << m_qsos.size() << std::flush;
+    for (size_t i = 0; i < qsos.size(); ++i) {
+      stored += plugin->Add(qsos[i], m_ownCall) == 1 ? 1 : 0;
+      if (progress && ((i + 1) % kProgressStep == 0 || i + 1 == qsos.size())) {
+        m_err << "\rQSO " << i + 1 << " of " << qsos.size() << std::flush;
       }
     }
-    if (progress && !m_qsos.empty()) m_err << "\r" << std::string(40, ' ') << "\r" << std::flush;
+    if (progress && !qsos.empty()) m_err << "\r" << std::string(40, ' ') << "\r" << std::flush;
     const std::string summary = plugin->Result();
     plugin.reset();
 
     m_out << WithoutCarriageReturns(summary) << "\n\n";
-    m_out << "QSOs read: " << m_qsos.size() << ", stored: " << stored
-          << ", rejected: " << m_qsos.size() - static_cast<size_t>(stored) << "\n";
+    m_out << "QSOs read: " << qsos.size() << ", stored: " << stored
+          << ", rejected: " << qsos.size() - static_cast<size_t>(stored) << "\n";
     m_out << "Bad-QSO report: " << Place(ReportName(m_date)) << "\n";
     m_out << "Cabrillo log: "
           << (m_options.exportLog ? Place(CabrilloName(m_ownCall)) : "not written (add --export)")
@@ -116,33 +109,36 @@ class Replay {
     if (!ReadWholeFile(path, &text, &reason)) {
       throw Failure{kExitUnreadableLog, "cannot read " + path + ": " + reason};
     }
-    const AdifLog log = ReadAdif(text);
-    if (log.error) throw Failure{kExitMalformedLog, DescribeAdifError(path, *log.error)};
-    for (const AdifRecord& record : log.records) {
-      ReplayQso qso;
-      AdifError error;
-      if (!MapQso(record, &qso, &error)) {
+    AdifError error;
+    switch (ReadReplayLog(text, &m_log, &error)) {
+      case LogReading::kRead:
+        return;
+      case LogReading::kMalformed:
         throw Failure{kExitMalformedLog, DescribeAdifError(path, error)};
-      }
-      m_qsos.push_back(qso);
+      case LogReading::kNoAdx:
+        throw Failure{kExitNoAdx, path +
+                                      " is an ADX (XML) log, which the Windows build does not "
+                                      "read: use the Linux build, or save the log as ADIF"};
     }
   }
 
   // Own call, contest date and start from the options, else from the log.
   void FixContest() {
+    const std::vector<ReplayQso>& qsos = m_log.qsos;
     m_ownCall = m_options.call;
-    for (size_t i = 0; i < m_qsos.size() && m_ownCall.empty(); ++i) m_ownCall = m_qsos[i].ownCall;
-    if (m_ownCall.empty()) {
-      throw Failure{
-          kExitUsage,
-          m_options.logPath + " names no own call (STATION_CALLSIGN or OPERATOR): give --call"};
-    }
+    for (size_t i = 0; i < qsos.size() && m_ownCall.empty(); ++i) m_ownCall = qsos[i].ownCall;
     const ReplayQso* earliest = nullptr;
-    for (const ReplayQso& qso : m_qsos) {
+    for (const ReplayQso& qso : qsos) {
       if (!earliest || qso.time.m_dt < earliest->time.m_dt) earliest = &qso;
     }
-    if (!m_options.date && !earliest) {
-      throw Failure{kExitUsage, m_options.logPath + " holds no QSO: give --date"};
+    const bool noDate = !m_options.date && !earliest;
+    if (m_ownCall.empty() || noDate) {
+      const std::string what =
+          qsos.empty() ? " holds no QSO" : " names no own call (STATION_CALLSIGN or OPERATOR)";
+      const std::string give = m_ownCall.empty() && noDate ? "--call and --date"
+                               : m_ownCall.empty()         ? "--call"
+                                                           : "--date";
+      throw Failure{kExitUsage, m_options.logPath + what + ": give " + give};
     }
     m_date = m_options.date ? *m_options.date : earliest->date;
     ClockTime start;
@@ -158,26 +154,54 @@ class Replay {
   // The plug-in writes into the current folder, its settings below Plugins.
   void EnterFolder() {
     std::error_code error;
-    const fs::path folder = m_options.dir.empty() ? fs::path(".") : fs::path(m_options.dir);
+    const fs::path folder = PathFromUtf8(m_options.dir.empty() ? "." : m_options.dir);
     fs::create_directories(folder / "Plugins", error);
     if (!error) fs::current_path(folder, error);
     if (error) {
       throw Failure{kExitFolder,
-                    "cannot use the folder " + folder.string() + ": " + error.message()};
+                    "cannot use the folder " + Utf8FromPath(folder) + ": " + error.message()};
     }
   }
+
+  // The plug-in puts the age it reads from its settings in front of the number sent.
+  void TakeAgeFromNumbersSent() {
+    const std::string age =
+        platform::PlatformSettingsStore().Read(kSettingsFile, "Settings", "Age", "");
+    for (ReplayQso& qso : m_log.qsos) qso.nrSent = NumberSent(qso.nrSent, age);
+  }
+
+  void ApplyDefaults() {
+    if (m_options.defaultReports) {
+      const size_t given = DefaultReports(&m_log.qsos);
+      if (given > 0) {
+        Note(Qsos(given) + " without a report got 599 (CW, RTTY) or 59 (SSB); " +
+             "--no-default-rst leaves it empty");
+      }
+    }
+    if (m_options.defaultFrequencies) {
+      const size_t given = DefaultFrequencies(&m_log.qsos);
+      if (given > 0) {
+        Note(Qsos(given) + " without a frequency got the lower edge of the band; " +
+             "--no-default-freq leaves it 0");
+      }
+    }
+  }
+
+  void Note(const std::string& text) { m_err << m_program << ": note: " << text << "\n"; }
 
   // Where a file of the working folder is, as the user named the folder.
   std::string Place(const std::string& name) const {
     std::error_code error;
-    if (!fs::exists(name, error)) return "not written";
-    return m_options.dir.empty() ? name : (fs::path(m_options.dir) / name).string();
+    if (!fs::exists(PathFromUtf8(name), error)) return "not written";
+    return m_options.dir.empty() ? name
+                                 : Utf8FromPath(PathFromUtf8(m_options.dir) / PathFromUtf8(name));
   }
 
   const ReplayOptions& m_options;
+  const std::string m_program;
   std::ostream& m_out;
   std::ostream& m_err;
-  std::vector<ReplayQso> m_qsos;
+  ReplayLog m_log;
   std::string m_ownCall;
   CalendarDate m_date;
   COleDateTime m_contestDate;
@@ -189,7 +213,7 @@ class Replay {
 int RunReplay(const ReplayOptions& options, const std::string& program, std::ostream& out,
               std::ostream& err) {
   try {
-    Replay(options, out, err).Run();
+    Replay(options, program, out, err).Run();
     return kExitOk;
   } catch (const Failure& failure) {
     err << program << ": " << failure.message << "\n";

@@ -1,16 +1,29 @@
-// kelm_replay: scores an ADIF contest log through the Stats plug-in.
+// kelm_replay: scores a contest log through the Stats plug-in.
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "tools/console.h"
 #include "tools/replay.h"
 #include "tools/replay_options.h"
 
-int main(int argc, char** argv) {
+#if defined(_WIN32)
+#include "platform/win32/wide_text.h"
+#endif
+
+namespace {
+
+// The tool with its arguments (after the program name) in UTF-8.
+int ReplayMain(const std::vector<std::string>& args) {
   const std::string program = "kelm_replay";
+  const Utf8ConsoleOutput console;
   try {
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
     ReplayOptions options;
     std::string error;
-    if (!ParseReplayOptions(argc - 1, argv + 1, &options, &error)) {
+    if (!ParseReplayOptions(static_cast<int>(argv.size()), argv.data(), &options, &error)) {
       std::cerr << program << ": " << error << "\n"
                 << "Try " << program << " --help.\n";
       return kExitUsage;
@@ -27,3 +40,18 @@ int main(int argc, char** argv) {
   }
   return kExitFailure;
 }
+
+}  // namespace
+
+#if defined(_WIN32)
+// The wide entry point: arguments arrive whole, whatever the system's code page.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(platform::Utf8FromWide(argv[i]));
+  return ReplayMain(args);
+}
+#else
+int main(int argc, char** argv) {
+  return ReplayMain(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

@@ -13,9 +13,10 @@ enum ReplayExit {
   kExitFailure = 1,        // an unexpected failure
   kExitUsage = 2,          // the command line is wrong or lacks what the log does not give
   kExitUnreadableLog = 3,  // the log file cannot be read
-  kExitMalformedLog = 4,   // the log is not well-formed ADIF or a QSO field cannot be read
+  kExitMalformedLog = 4,   // the log is malformed or a QSO field cannot be read
   kExitPlugin = 5,         // the plug-in cannot be loaded or lacks an export
   kExitFolder = 6,         // the working folder cannot be made or entered
+  kExitNoAdx = 7,          // an ADX log given to a build that reads none (Windows)
 };
 
 struct ReplayOptions {
@@ -26,6 +27,8 @@ struct ReplayOptions {
   std::string dir;                   // --dir: working folder; "" is the current one
   std::string plugin;                // --plugin: library path; "" is the one beside the tool
   bool exportLog = false;            // --export: write the Cabrillo log
+  bool defaultReports = true;        // off with --no-default-rst
+  bool defaultFrequencies = true;    // off with --no-default-freq
   bool help = false;
 };
 

@@ -2,18 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#if defined(_WIN32)
-#include "platform/win32/win32.h"
-#endif
+#include "platform/program_folder.h"
 
 namespace stats_test {
 
 std::string PluginLibrary::Path() {
 #if defined(_WIN32)
-  char exe[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  std::string path = exe;
-  return path.substr(0, path.find_last_of("\\/") + 1) + STATS_LIBRARY_NAME;
+  return platform::ProgramFolder() + STATS_LIBRARY_NAME;
 #else
   return STATS_LIBRARY_DIR "/" STATS_LIBRARY_NAME;
 #endif

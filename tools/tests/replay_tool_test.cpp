@@ -1,48 +1,18 @@
 // The built replay tool run on small logs against the built plug-in: what it prints, the
 // files the plug-in writes, the errors and exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/program_folder.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/work_dir.h"
+#include "tools/tests/support/tool_run.h"
 
 namespace stats_test {
 namespace {
-
-struct ToolRun {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& arg) {
-  std::string text = "'";
-  for (char c : arg) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return text + "'";
-}
-
-std::string Fixture(const std::string& name) {
-  return std::string(REPLAY_FIXTURES) + "/" + name;
-}
-
-// Runs the tool in the current folder with the built plug-in.
-ToolRun RunTool(const std::vector<std::string>& args, bool withPlugin = true) {
-  std::string command = Quoted(REPLAY_TOOL);
-  if (withPlugin) command += " --plugin " + Quoted(PluginLibrary::Path());
-  for (const std::string& arg : args) command += " " + Quoted(arg);
-  command += " >tool_out.txt 2>tool_err.txt </dev/null";
-  const int status = std::system(command.c_str());
-  ToolRun run;
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadFileBytes("tool_out.txt");
-  run.err = ReadFileBytes("tool_err.txt");
-  return run;
-}
 
 const char kSmallSummary[] =
     "\t    KELM Contest 14.01.2017\n"
@@ -78,7 +48,7 @@ TEST(ReplayTool, ScoresASmallLog) {
   ScopedWorkDir dir;
   const ToolRun run = RunTool({"--dir", "out", "--start", "15:00", Fixture("small.adi")});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(run.out, std::string(kSmallSummary) + "Bad-QSO report: out/" + kReportName +
+  EXPECT_EQ(run.out, std::string(kSmallSummary) + "Bad-QSO report: " + Joined("out", kReportName) +
                          "\nCabrillo log: not written (add --export)\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(ReadFileBytes(std::string("out/") + kReportName), kSmallReport);
@@ -107,8 +77,9 @@ TEST(ReplayTool, OptionsOverTheLog) {
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("Dupe\t 3\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Bad-QSO report: out/BadQSO_StatsKELM_15_01_2017.txt\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("Bad-QSO report: " + Joined("out", "BadQSO_StatsKELM_15_01_2017.txt") + "\n"),
+      std::string::npos)
       << run.out;
 }
 
@@ -119,9 +90,9 @@ TEST(ReplayTool, ExportWritesTheCabrilloLogWithTheFolderSettings) {
   const ToolRun run =
       RunTool({"--dir", "out", "--start", "15:00", "--export", Fixture("small.adi")});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(run.out, std::string(kSmallSummary) + "Bad-QSO report: out/" + kReportName +
-                         "\nCabrillo log: out/UA1AAA.cbr\n");
-  EXPECT_NE(run.err.find("UA1AAA.cbr"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, std::string(kSmallSummary) + "Bad-QSO report: " + Joined("out", kReportName) +
+                         "\nCabrillo log: " + Joined("out", "UA1AAA.cbr") + "\n");
+  EXPECT_EQ(run.err, "Output: File produced: UA1AAA.cbr\n");
   EXPECT_EQ(ReadFileBytes(std::string("out/") + kReportName), kSmallReport);
   EXPECT_EQ(ReadFileBytes("out/UA1AAA.cbr"),
             "START-OF-LOG: 3.0\r\n"
@@ -154,14 +125,15 @@ TEST(ReplayTool, ExportNamesTheCabrilloLogAsThePluginDoes) {
   const ToolRun run =
       RunTool({"--dir", "out", "--export", "--call", " UA1AAA/P ", Fixture("small.adi")});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_NE(run.out.find("\nCabrillo log: out/UA1AAA_P.cbr\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nCabrillo log: " + Joined("out", "UA1AAA_P.cbr") + "\n"),
+            std::string::npos)
+      << run.out;
   EXPECT_TRUE(FileExists("out/UA1AAA_P.cbr"));
 }
 
 TEST(ReplayTool, ReplaysTheSampleLog) {
   ScopedWorkDir dir;
-  const ToolRun run = RunTool(
-      {"--dir", "out", "--start", "15:00", std::string(REPLAY_SAMPLES) + "/kelm_sample.adi"});
+  const ToolRun run = RunTool({"--dir", "out", "--start", "15:00", Sample("kelm_sample.adi")});
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out,
             "\t    KELM Contest 20.01.2024\n"
@@ -183,8 +155,10 @@ TEST(ReplayTool, ReplaysTheSampleLog) {
             "Created by Q9ZZ 2017.\n"
             "\n"
             "QSOs read: 43, stored: 40, rejected: 3\n"
-            "Bad-QSO report: out/BadQSO_StatsKELM_20_01_2024.txt\n"
-            "Cabrillo log: not written (add --export)\n");
+            "Bad-QSO report: " +
+                Joined("out", "BadQSO_StatsKELM_20_01_2024.txt") +
+                "\n"
+                "Cabrillo log: not written (add --export)\n");
 }
 
 struct Failing {
@@ -195,8 +169,7 @@ struct Failing {
 };
 
 TEST(ReplayTool, FailuresSayWhatAndExitNonZero) {
-  const std::string lib = PluginLibrary::Path();
-  const std::string stub = std::string(REPLAY_STUB_PLUGIN);
+  const std::string stub = platform::ProgramFolder() + REPLAY_STUB_PLUGIN_NAME;
   const Failing cases[] = {
       {"record without <EOR>",
        {"--dir", "out", Fixture("unended_record.adi")},
@@ -225,12 +198,24 @@ TEST(ReplayTool, FailuresSayWhatAndExitNonZero) {
       {"library lacking the exports",
        {"--dir", "out", "--plugin", stub, Fixture("small.adi")},
        5,
-       "kelm_replay: " + std::filesystem::absolute(stub).string() +
+       "kelm_replay: " + Absolute(stub) +
            " lacks the export ?ResetStats0@@YAHPBDH0PAVCOleDateTime@ATL@@10000000000HHHNN000@Z\n"},
       {"wrong option",
        {"--dir", "out", "--start", "25", Fixture("small.adi")},
        2,
        "kelm_replay: --start wants HH, HHMM or HH:MM, not \"25\"\nTry kelm_replay --help.\n"},
+      {"empty own call",
+       {"--dir", "out", "--call", "", Fixture("small.adi")},
+       2,
+       "kelm_replay: --call wants a call sign, not an empty text\nTry kelm_replay --help.\n"},
+      {"empty log",
+       {"--dir", "out", Fixture("empty.adi")},
+       2,
+       "kelm_replay: " + Fixture("empty.adi") + " holds no QSO: give --call and --date\n"},
+      {"empty log with a call",
+       {"--dir", "out", "--call", "UA1AAA", Fixture("empty.adi")},
+       2,
+       "kelm_replay: " + Fixture("empty.adi") + " holds no QSO: give --date\n"},
   };
   for (const Failing& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,19 +229,27 @@ TEST(ReplayTool, FailuresSayWhatAndExitNonZero) {
   }
 }
 
-TEST(ReplayTool, LibraryThatDoesNotLoad) {
-  ScopedWorkDir dir;
-  const ToolRun run = RunTool({"--plugin", Fixture("small.adi"), Fixture("small.adi")}, false);
-  EXPECT_EQ(run.code, 5);
-  EXPECT_EQ(run.err.rfind("kelm_replay: cannot load ", 0), 0u) << run.err;
+TEST(ReplayTool, LibraryThatDoesNotLoadGivesTheSystemsReason) {
+  for (const std::string& library : {Fixture("small.adi"), std::string("nothere.lib")}) {
+    SCOPED_TRACE(library);
+    ScopedWorkDir dir;
+    const ToolRun run = RunTool({"--plugin", library, Fixture("small.adi")}, false);
+    EXPECT_EQ(run.code, 5);
+    const std::string start = "kelm_replay: cannot load " + Absolute(library) + ": ";
+    ASSERT_EQ(run.err.rfind(start, 0), 0u) << run.err;
+    // A reason in words, not only a number.
+    const std::string reason = run.err.substr(start.size());
+    EXPECT_NE(reason.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << run.err;
+    EXPECT_NE(reason.rfind("(error", 0), 0u) << run.err;
+  }
 }
 
 TEST(ReplayTool, HelpListsTheExitCodes) {
   ScopedWorkDir dir;
   const ToolRun run = RunTool({"--help"}, false);
   EXPECT_EQ(run.code, 0);
-  EXPECT_EQ(run.out.rfind("Usage: kelm_replay [options] LOG.adi\n", 0), 0u);
-  EXPECT_NE(run.out.find("  4  the log is malformed ADIF"), std::string::npos);
+  EXPECT_EQ(run.out.rfind("Usage: kelm_replay [options] LOG\n", 0), 0u);
+  EXPECT_NE(run.out.find("  7  an ADX log given to the Windows build"), std::string::npos);
   EXPECT_EQ(run.err, "");
 }
 
