@@ -13,6 +13,11 @@ bool HostAutomation::Attach() {
   return DoAttach();
 }
 
+void HostAutomation::Detach() {
+  platform::CheckModuleLockNotHeld("releasing the host");
+  DoDetach();
+}
+
 bool HostAutomation::SendMacro(const std::string& macro) {
   platform::CheckModuleLockNotHeld("sending a macro to the host");
   return DoSendMacro(macro);

@@ -9,6 +9,7 @@ class NoHostAutomation : public HostAutomation {
 
  protected:
   bool DoAttach() override { return false; }
+  void DoDetach() override {}
   bool DoSendMacro(const std::string&) override { return true; }
   bool DoReadEntryField(int, std::string* text) override {
     text->clear();
