@@ -10,11 +10,13 @@ class HostAutomation {
   virtual ~HostAutomation() = default;
 
   // Attaches to the running host instance; without one the previous attachment stays. True
-  // when attached afterwards.
+  // when attached afterwards. An attachment belongs to the thread that made it (its COM
+  // apartment): on any other thread no host is attached.
   bool Attach();
-  // Releases the host on the thread that attached it (the window thread, before it ends COM).
+  // Releases the attachment. Call it on the thread that attached, before that thread
+  // uninitialises COM; on any other thread it does nothing.
   void Detach();
-  // True while a host is attached.
+  // True while a host is attached to the calling thread.
   virtual bool IsAttached() const = 0;
 
   // Each call does nothing and succeeds while no host is attached. False when the host
