@@ -1,7 +1,8 @@
 #pragma once
 
-// The window thread that runs the operator windows. The build's own is the no-window thread,
-// which never has a Setup window, so it shows and posts nothing. Tests install their own.
+// The window thread that runs the operator windows. The Windows build runs the real thread;
+// a build without windows never has a Setup window, so it shows and posts nothing. Tests
+// install their own.
 class WindowThread {
  public:
   virtual ~WindowThread() = default;

@@ -1,0 +1,246 @@
+// The Setup window on the window thread. What it shows and sends is decided in setup_rules.
+#include "windows/setup_window_win32.h"
+
+#include <atomic>
+
+#include "platform/win32/wide_text.h"
+#include "resources/setup_dialog_ids.h"
+#include "state/module_state.h"
+#include "state/settings.h"
+#include "windows/host_automation.h"
+#include "windows/setup_rules.h"
+
+namespace {
+
+const COLORREF kBackground = RGB(255, 250, 198);
+std::atomic<HWND> g_setupWindowHandle{nullptr};
+
+std::string ComboItemText(HWND combo, LRESULT index) {
+  const LRESULT length = SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == CB_ERR || length <= 0) return std::string();
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+std::string WindowTextAnsi(HWND window) {
+  const int length = GetWindowTextLengthA(window);
+  if (length <= 0) return std::string();
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  const int copied = GetWindowTextA(window, text.data(), length + 1);
+  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+  return text;
+}
+
+}  // namespace
+
+HWND SetupWindowHandle() {
+  return g_setupWindowHandle.load();
+}
+
+Setup_TARVI::Setup_TARVI() : Dialog(IDD_SETUP) {}
+
+Setup_TARVI::~Setup_TARVI() {
+  g_setupWindowHandle.store(nullptr);
+}
+
+bool Setup_TARVI::OnInitDialog() {
+  Dialog::OnInitDialog();
+  Initialise();
+  g_setupWindowHandle.store(GetHwnd());
+  return true;
+}
+
+void Setup_TARVI::Initialise() {
+  const HWND window = GetHwnd();
+
+  m_savedLeft = ReadSettingInt("setup_x");
+  m_savedTop = ReadSettingInt("setup_y");
+  m_viewKda = ReadSettingInt("KDA");
+  m_age = AgeOrDefault(ReadSetting("Age"));
+  m_viewPrevious = ReadSettingInt("DXCC");
+  m_onTop = ReadSettingInt("setup_window_on_top");
+  g_windowsOnTop = m_onTop;
+  DoDataExchange(Exchange::toControls);
+
+  m_savedLeft = EdgeOrDefault(m_savedLeft, kSetupDefaultLeft);
+  m_savedTop = EdgeOrDefault(m_savedTop, kSetupDefaultTop);
+  SetWindowPos(window, nullptr, m_savedLeft, m_savedTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SendMessageW(window, WM_SETICON, ICON_BIG,
+               reinterpret_cast<LPARAM>(LoadIconW(instance(), MAKEINTRESOURCEW(IDI_STATS))));
+  m_brush.Reset(CreateSolidBrush(kBackground));
+
+  if (g_homeRegion != 0) ApplyHomeRegionTexts();
+  SetWindowTextW(window,
+                 platform::WideFromUtf8(SetupTitle(g_contestYear, g_homeRegion != 0)).c_str());
+
+  HostAutomation& host = HostAutomation::Current();
+  host.Attach();
+  g_previousQsoBands.RemoveAll();
+  for (const char* band : {"160m", "80m", "40m"}) g_previousQsoBands.Add(band);
+  // A macro the host rejects ends the initialisation there.
+  if (!host.SendMacro("<MODE:RTTY>") || !host.SendMacro("<BAUDRATE:45.45>")) return;
+
+  EnableWindow(GetDlgItem(window, IDC_SETUP_RTTY45), FALSE);
+  EnableMenuItem(GetSystemMenu(window, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+  PostUpdateViews();
+}
+
+void Setup_TARVI::ApplyHomeRegionTexts() {
+  const HWND window = GetHwnd();
+  const PixelRect label = SetupHomeRegionModeLabel();
+  MoveWindow(GetDlgItem(window, IDC_SETUP_MODE_LABEL), label.left, label.top, label.width,
+             label.height, TRUE);
+  for (const ControlText& text : SetupHomeRegionTexts()) {
+    SetWindowTextW(GetDlgItem(window, text.id), platform::WideFromUtf8(text.text).c_str());
+  }
+}
+
+void Setup_TARVI::DoDataExchange(Exchange direction) {
+  const HWND window = GetHwnd();
+  const HWND combo = GetDlgItem(window, IDC_SETUP_AGE);
+  struct Box {
+    int id;
+    int* value;
+  };
+  const Box boxes[] = {{IDC_SETUP_VIEW_KDA, &m_viewKda},
+                       {IDC_SETUP_VIEW_PREVIOUS, &m_viewPrevious},
+                       {IDC_SETUP_ON_TOP, &m_onTop}};
+  if (direction == Exchange::toControls) {
+    for (const Box& box : boxes) {
+      CheckDlgButton(window, box.id, *box.value != 0 ? BST_CHECKED : BST_UNCHECKED);
+    }
+    // The first item that begins with the age, else the age in the edit field.
+    if (SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                     reinterpret_cast<LPARAM>(m_age.c_str())) == CB_ERR) {
+      SetWindowTextA(combo, m_age.c_str());
+    }
+  } else {
+    for (const Box& box : boxes) *box.value = IsDlgButtonChecked(window, box.id) == BST_CHECKED;
+    m_age = WindowTextAnsi(combo);
+  }
+}
+
+bool Setup_TARVI::OnCommand(WPARAM wParam, LPARAM) {
+  const int id = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  if (id == IDC_SETUP_AGE) {
+    if (code == CBN_SELENDOK) OnAgeChosen();
+    return code == CBN_SELENDOK;
+  }
+  if (code != BN_CLICKED) return false;
+  if (FindModeButton(id)) {
+    OnModeButton(id);
+  } else if (id == IDC_SETUP_VIEW_KDA) {
+    OnViewKda();
+  } else if (id == IDC_SETUP_VIEW_PREVIOUS) {
+    OnViewPrevious();
+  } else if (id == IDC_SETUP_ON_TOP) {
+    OnWindowOnTop();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Setup_TARVI::OnModeButton(int id) {
+  const HWND window = GetHwnd();
+  const ModeButton& button = *FindModeButton(id);
+  EnableWindow(GetDlgItem(window, button.id), FALSE);
+  for (int other : button.enable) EnableWindow(GetDlgItem(window, other), TRUE);
+  HostAutomation& host = HostAutomation::Current();
+  for (const std::string& macro : button.macros) {
+    if (!host.SendMacro(macro)) return;
+  }
+  PostUpdateViews();
+}
+
+// The districts and previous-QSO windows themselves come with their own classes; until then a
+// click can only ask for them.
+void Setup_TARVI::OnViewKda() {
+  if (g_kdaWindow.load() != nullptr) {
+    m_viewKda = 0;
+    g_kdaWindow.store(nullptr);
+    WriteSetting("KDA", "0");
+    return;
+  }
+  m_viewKda = 1;
+  PostUpdateViews();
+  WriteSetting("KDA", "1");
+}
+
+void Setup_TARVI::OnViewPrevious() {
+  if (g_dxccWindow.load() != nullptr) {
+    g_dxccWindow.store(nullptr);
+    m_viewPrevious = 0;
+    WriteSetting("DXCC", "0");
+    return;
+  }
+  m_viewPrevious = 1;
+  PostUpdateViews();
+  WriteSetting("DXCC", "1");
+}
+
+void Setup_TARVI::OnWindowOnTop() {
+  m_onTop = m_onTop != 0 ? 0 : 1;
+  g_windowsOnTop = m_onTop;
+  WriteSetting("setup_window_on_top", m_onTop != 0 ? "1" : "0");
+  g_dxccWindow.store(nullptr);
+  g_kdaWindow.store(nullptr);
+  DoDataExchange(Exchange::toControls);
+  PostUpdateViews();
+}
+
+void Setup_TARVI::OnAgeChosen() {
+  const HWND combo = GetDlgItem(GetHwnd(), IDC_SETUP_AGE);
+  const LRESULT index = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+  if (index == CB_ERR) return;
+  m_age = ComboItemText(combo, index);
+  WriteSetting("Age", m_age);
+  DoDataExchange(Exchange::toControls);
+}
+
+void Setup_TARVI::SavePosition() {
+  RECT rect;
+  if (!GetWindowRect(GetHwnd(), &rect)) return;
+  for (const SettingWrite& write :
+       PositionWrites("setup", m_savedLeft, m_savedTop, rect.left, rect.top)) {
+    WriteSetting(write.key, write.value);
+  }
+  m_savedLeft = rect.left;
+  m_savedTop = rect.top;
+}
+
+void Setup_TARVI::PostUpdateViews() {
+  PostMessageW(GetHwnd(), WM_UPDATE_VIEWS, 0, 0);
+}
+
+INT_PTR Setup_TARVI::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR: {
+      DefWindowProcW(GetHwnd(), message, wParam, lParam);
+      const HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, RGB(0, 0, 0));
+      SetBkColor(dc, kBackground);
+      return reinterpret_cast<INT_PTR>(m_brush.get());
+    }
+    case WM_SETCURSOR:
+      SavePosition();
+      return FALSE;  // the default handling sets the cursor
+    case WM_UPDATE_VIEWS:
+      // The views come with their own windows; a handled request lets the next one through.
+      g_gridRefreshReady.store(1);
+      return TRUE;
+    default:
+      return Dialog::OnMessage(message, wParam, lParam);
+  }
+}
