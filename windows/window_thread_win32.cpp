@@ -36,10 +36,11 @@ DWORD WindowThreadBody() {
   // The views end with the thread, so their references go with it.
   g_kdaWindow.store(nullptr);
   g_dxccWindow.store(nullptr);
-  if (!g_unloading.load()) {
-    HostAutomation::Current().Detach();
-    if (SUCCEEDED(com)) CoUninitialize();
-  }
+  // The host is released on this thread (an unload serves that call while it waits). Ending
+  // COM may unload COM's own libraries, which needs the loader lock that an unload holds: then
+  // the thread's end does it.
+  HostAutomation::Current().Detach();
+  if (SUCCEEDED(com) && !g_unloading.load()) CoUninitialize();
   g_setupWindow.store(nullptr);
   return 0;
 }
@@ -128,7 +129,8 @@ class Win32WindowThread : public WindowThread {
     for (DWORD waited = 0; g_activeThreads.load() > 0 && waited < kStopTimeoutMs;
          waited += kPollMs) {
       PostClose();
-      Sleep(kPollMs);
+      PumpUntil(
+          nullptr, [] { return false; }, kPollMs);
     }
   }
 
