@@ -147,6 +147,41 @@ TEST_F(SetupWindowTest, HomeRegionShowsTheRussianTexts) {
   EXPECT_EQ(label.right - label.left, 90);
 }
 
+TEST_F(SetupWindowTest, EscapeEndsTheThreadAndALaterResetReopens) {
+  ASSERT_TRUE(m_host.started());
+  const HWND setup = Open();
+  ASSERT_NE(setup, nullptr);
+  host_sim::PressEscape(setup);
+  ASSERT_TRUE(m_host.WaitUntilGone(setup));
+  m_host.PumpFor(1000);  // the ending thread releases the host through the host's thread
+  HostReset reset;
+  reset.ownPrefix = "DL";
+  EXPECT_EQ(m_host.plugin().Reset(reset), 1);  // "Start" was 1: this reset opens nothing
+  EXPECT_EQ(host_sim::FindTopWindow({0, L"#32770", kSetupCaption, false}), nullptr);
+  EXPECT_NE(Open(), nullptr);
+}
+
+TEST_F(SetupWindowTest, TypedAgeIsNotSaved) {
+  ASSERT_TRUE(m_host.started());
+  const HWND setup = Open();
+  ASSERT_NE(setup, nullptr);
+  ASSERT_TRUE(host_sim::TypeText(setup, IDC_SETUP_AGE, L"33"));
+  m_host.PumpFor(300);
+  EXPECT_EQ(Settings().find("Age="), std::string::npos);
+}
+
+TEST_F(SetupWindowTest, WithoutAHostTheButtonsOnlySwitch) {
+  ASSERT_TRUE(m_host.started());
+  m_host.simulator().Withdraw();
+  const HWND setup = Open();
+  ASSERT_NE(setup, nullptr);
+  EXPECT_FALSE(host_sim::IsItemEnabled(setup, IDC_SETUP_RTTY45));
+  ASSERT_TRUE(host_sim::Click(setup, IDC_SETUP_CW));
+  ASSERT_TRUE(m_host.PumpUntil([&] { return !host_sim::IsItemEnabled(setup, IDC_SETUP_CW); }));
+  EXPECT_TRUE(host_sim::IsItemEnabled(setup, IDC_SETUP_RTTY45));
+  EXPECT_TRUE(m_host.automation().Macros().empty());
+}
+
 // Load, a reset that opens the window, unload: every unload closes the window and returns in a
 // bounded time, and the next load starts afresh.
 TEST_F(SetupWindowTest, UnloadWithTheWindowOpenClosesItEveryTime) {
