@@ -182,6 +182,23 @@ TEST_F(SetupWindowTest, WithoutAHostTheButtonsOnlySwitch) {
   EXPECT_TRUE(m_host.automation().Macros().empty());
 }
 
+// The window thread waits inside a host call that only the host's thread can serve, while that
+// thread asks for the stop: the stop serves the call, and both go on.
+TEST_F(SetupWindowTest, HideInfoDuringAHostCallServesItAndReturns) {
+  ASSERT_TRUE(m_host.started());
+  const HWND setup = Open();
+  ASSERT_NE(setup, nullptr);
+  m_host.WaitForMacros(2);
+  ASSERT_TRUE(host_sim::Click(setup, IDC_SETUP_CW));
+  Sleep(300);  // not pumping: the window thread is held in its call to the host
+  const ULONGLONG start = GetTickCount64();
+  m_host.plugin().RunCommand("HIDEINFO");
+  EXPECT_LT(GetTickCount64() - start, 5000u);
+  EXPECT_FALSE(IsWindow(setup));
+  const Macros macros = m_host.automation().Macros();
+  EXPECT_EQ(Macros(macros.begin() + 2, macros.end()), (Macros{L"<MODE:CW>", L"<BAUDRATE:27>"}));
+}
+
 // Load, a reset that opens the window, unload: every unload closes the window and returns in a
 // bounded time, and the next load starts afresh.
 TEST_F(SetupWindowTest, UnloadWithTheWindowOpenClosesItEveryTime) {
