@@ -2,6 +2,8 @@
 // is the host's main thread, so every wait pumps and serves the window thread's host calls.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +18,17 @@ namespace {
 using Macros = std::vector<std::wstring>;
 
 const wchar_t kSetupCaption[] = L"Setup KELM";
+
+// For setup_window_screenshot.sh: names the window's screen rectangle and keeps it open (the
+// host's thread pumping) for the time SETUP_WINDOW_HOLD_MS gives.
+void HoldForScreenshot(SimulatedHost& host, HWND window) {
+  const char* hold = std::getenv("SETUP_WINDOW_HOLD_MS");
+  if (!hold) return;
+  const RECT r = host_sim::ScreenRect(window);
+  std::printf("window at %ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
+  std::fflush(stdout);
+  host.PumpFor(std::atoi(hold));
+}
 
 class SetupWindowTest : public testing::Test {
  protected:
@@ -63,6 +76,7 @@ TEST_F(SetupWindowTest, FirstStartWithoutSettings) {
   EXPECT_FALSE(host_sim::IsItemEnabled(setup, IDC_SETUP_RTTY45));
   EXPECT_TRUE(host_sim::IsItemEnabled(setup, IDC_SETUP_CW));
   EXPECT_TRUE(host_sim::IsItemEnabled(setup, IDC_SETUP_SSB));
+  HoldForScreenshot(m_host, setup);
 }
 
 TEST_F(SetupWindowTest, ModeButtonsSwitchTheHostAndEachOther) {
@@ -145,6 +159,7 @@ TEST_F(SetupWindowTest, HomeRegionShowsTheRussianTexts) {
   EXPECT_EQ(label.left, 45);
   EXPECT_EQ(label.top, 5);
   EXPECT_EQ(label.right - label.left, 90);
+  HoldForScreenshot(m_host, setup);
 }
 
 TEST_F(SetupWindowTest, EscapeEndsTheThreadAndALaterResetReopens) {
