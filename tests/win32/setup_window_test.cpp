@@ -219,7 +219,7 @@ TEST_F(SetupWindowTest, HideInfoDuringAHostCallServesItAndReturns) {
 TEST_F(SetupWindowTest, UnloadWithTheWindowOpenClosesItEveryTime) {
   ASSERT_TRUE(m_host.started());
   m_host.plugin().library().Unload();
-  for (int cycle = 0; cycle < 30; ++cycle) {
+  for (int cycle = 0; cycle < 100; ++cycle) {
     std::filesystem::remove("Plugins/KELM.ini");
     const ULONGLONG start = GetTickCount64();
     {
@@ -232,7 +232,7 @@ TEST_F(SetupWindowTest, UnloadWithTheWindowOpenClosesItEveryTime) {
     EXPECT_EQ(host_sim::FindTopWindow({0, L"#32770", kSetupCaption, false}), nullptr) << cycle;
     EXPECT_LT(GetTickCount64() - start, 5000u) << cycle;
   }
-  EXPECT_EQ(m_host.automation().Macros().size(), 60u);
+  EXPECT_EQ(m_host.automation().Macros().size(), 200u);
 }
 
 }  // namespace
