@@ -5,6 +5,7 @@
 
 #include "common/string_util.h"
 #include "engine/contest_rules.h"
+#include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/tour.h"
 #include "platform/clock.h"
@@ -35,8 +36,8 @@ int CheckCall(const CallCheckArgs& args) {
   bool duplicate = false;
   {
     platform::ModuleLock lock(platform::ModuleMutex());
-    for (const CInfo& info : g_log) {
-      if (info.m_strCall != args.call) continue;
+    for (const int position : g_logIndex.RecordsOf(args.call)) {
+      const CInfo& info = g_log[position];
       previousExchange = info.m_strNrRcvd;
       if (info.m_strBand == args.band && info.m_strMode == args.mode && info.m_strTour == tour) {
         duplicate = true;

@@ -5,6 +5,7 @@
 #include "common/date_format.h"
 #include "common/string_util.h"
 #include "engine/bad_qso_report.h"
+#include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/qso_time.h"
 #include "platform/module_lock.h"
@@ -16,11 +17,10 @@ namespace {
 // forgets the worked bands once the log is empty.
 void RemoveFromLog(const QsoArgs& args, const COleDateTime& time) {
   platform::ModuleLock lock(platform::ModuleMutex());
-  for (int i = 0; i < g_log.GetSize(); ++i) {
-    const CInfo& record = g_log[i];
-    if (record.m_strCall == args.call && record.m_strMode == args.mode &&
-        record.m_strBand == args.band && record.HasTime(time)) {
-      g_log.RemoveAt(i);
+  for (const int position : g_logIndex.RecordsOf(args.call)) {
+    const CInfo& record = g_log[position];
+    if (record.m_strMode == args.mode && record.m_strBand == args.band && record.HasTime(time)) {
+      g_logIndex.RemoveAt(position);
       break;
     }
   }

@@ -23,6 +23,7 @@ class CContestRules;
 class CCabrilloLog;
 class CHostLink;
 class CInfo;
+class LogIndex;
 class Setup_TARVI;
 class oblast;
 class DXCC;
@@ -33,7 +34,11 @@ extern CContestRules g_modes;  // read-only after load
 extern CContestRules g_bands;  // read-only after load
 extern CCabrilloLog g_cabrilloHeader;
 extern CHostLink g_hostLink;      // window thread only
-extern CTypedArray<CInfo> g_log;  // guarded; the QSO log, a CInfoArray
+extern CTypedArray<CInfo> g_log;  // guarded; the QSO log, a CInfoArray; changed only through
+                                  // g_logIndex
+// Guarded; the records of g_log by call. It is made right after the log, whose records it
+// names by position, and goes away before it.
+extern LogIndex g_logIndex;
 extern std::string g_ownCall;
 extern std::string g_contestDate;
 extern std::string g_contestYear;
