@@ -38,8 +38,14 @@ void WriteReport(const std::string& path, const std::vector<std::string>& lines)
   platform::ReplaceFileContent(path, content);
 }
 
-ReportAppender::ReportAppender(const std::string& path) : m_file(platform::OpenFile(path, "ab")) {}
+ReportAppender::ReportAppender(const std::string& path) : m_path(path) {
+  platform::CreateFileIfMissing(m_path);
+}
 
 void ReportAppender::WriteLine(const std::string& line) {
+  if (!m_opened) {
+    m_file = platform::OpenFile(m_path, "ab");
+    m_opened = true;
+  }
   m_file.Write(line + kLineEnd);
 }

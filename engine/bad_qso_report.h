@@ -30,15 +30,18 @@ std::string FormatReportLine(const QsoArgs& qso, const std::string& dateText, co
 // that fails.
 void WriteReport(const std::string& path, const std::vector<std::string>& lines);
 
-// The report opened for appending (created, without header, when missing) for the lifetime of
-// the object; closed when it is destroyed.
+// Appends to the report. Made, it leaves a report in place: one that is missing is created
+// empty, without header, as opening it for appending would. The report is opened for
+// appending at the first line only, and closed when the object is destroyed.
 class ReportAppender {
  public:
   explicit ReportAppender(const std::string& path);
 
-  // Writes the line and its line end in one piece; nothing when the report is not open.
+  // Writes the line and its line end in one piece; nothing when the report cannot be opened.
   void WriteLine(const std::string& line);
 
  private:
+  std::string m_path;
   platform::FileHandle m_file;
+  bool m_opened = false;  // opening was tried
 };
