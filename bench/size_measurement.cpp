@@ -43,6 +43,15 @@ std::vector<double> TimeChecks(PluginCalls& plugin, const RandomLog& log) {
   return micros;
 }
 
+// Reset, every QSO, summary: the number of calls that gave another result than the log calls
+// for.
+int Rebuild(PluginCalls& plugin, const RandomLog& log) {
+  int wrongResults = plugin.Reset() != 1;
+  for (const BenchQso& qso : log.qsos) wrongResults += plugin.Add(qso) != (qso.accepted ? 1 : 0);
+  plugin.Result();
+  return wrongResults;
+}
+
 std::string ExpectedReport(const RandomLog& log) {
   std::string report = "KELM TEST UBN file \r\n";
   for (const BenchQso& qso : log.qsos) report += qso.reportLines;
@@ -66,32 +75,30 @@ std::vector<const BenchQso*> RemovalsOf(const RandomLog& log, int count) {
 
 bool MeasureSize(PluginCalls& plugin, const RandomLog& log, int runs, int removals,
                  SizeFigures* figures, std::string* error) {
-  std::vector<double> rebuild, floor, linesOnly, checkMedian, checkP99, remove, result, bytes;
+  const double qsos = static_cast<double>(log.qsos.size());
+  KeepNextResetWithoutWindows();
+  plugin.Reset();
+  KeepNextResetWithoutWindows();
+  const long long before = ResidentBytes();
+  const int wrongResults = Rebuild(plugin, log);
+  const long long after = ResidentBytes();
+  figures->bytesPerQso = before < 0 || after < 0 ? -1 : static_cast<double>(after - before) / qsos;
+  if (wrongResults != 0) {
+    *error = std::to_string(wrongResults) + " calls of the rebuild gave another result";
+    return false;
+  }
+  if (ReadWhole(kReportName) != ExpectedReport(log)) {
+    *error = "the bad-QSO report differs from the lines the log calls for";
+    return false;
+  }
+
+  std::vector<double> rebuild, floor, linesOnly, checkMedian, checkP99, remove, result;
   const std::vector<const BenchQso*> removed = RemovalsOf(log, removals);
   for (int run = 0; run < runs; ++run) {
     KeepNextResetWithoutWindows();
-    plugin.Reset();
-    KeepNextResetWithoutWindows();
-    const long long before = ResidentBytes();
-    int wrongResults = 0;
     const Clock::time_point start = Clock::now();
-    wrongResults += plugin.Reset() != 1;
-    for (const BenchQso& qso : log.qsos) wrongResults += plugin.Add(qso) != (qso.accepted ? 1 : 0);
-    plugin.Result();
+    Rebuild(plugin, log);
     rebuild.push_back(MicrosSince(start) / 1e6);
-    const long long after = ResidentBytes();
-    if (before >= 0 && after >= 0) {
-      bytes.push_back(static_cast<double>(after - before) / static_cast<double>(log.qsos.size()));
-    }
-
-    if (wrongResults != 0) {
-      *error = std::to_string(wrongResults) + " calls of the rebuild gave another result";
-      return false;
-    }
-    if (run == 0 && ReadWhole(kReportName) != ExpectedReport(log)) {
-      *error = "the bad-QSO report differs from the lines the log calls for";
-      return false;
-    }
 
     std::vector<double> summaries;
     for (int i = 0; i < kSummaries; ++i) {
@@ -130,7 +137,6 @@ bool MeasureSize(PluginCalls& plugin, const RandomLog& log, int runs, int remova
   figures->checkP99Micros = Median(checkP99);
   figures->removeMillis = Median(remove);
   figures->resultMillis = Median(result);
-  figures->bytesPerQso = bytes.empty() ? -1 : Median(bytes);
   return true;
 }
 

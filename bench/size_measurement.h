@@ -8,7 +8,7 @@
 #include "bench/plugin_calls.h"
 #include "bench/random_log.h"
 
-// Medians over the runs.
+// Medians over the runs, but the memory.
 struct SizeFigures {
   int size = 0;
   double rebuildSeconds = 0;  // ResetStats0, every AddData0, GetResult0
@@ -17,7 +17,7 @@ struct SizeFigures {
   double checkP99Micros = 0;
   double removeMillis = 0;
   double resultMillis = 0;
-  double bytesPerQso = -1;  // -1 where the resident memory cannot be read
+  double bytesPerQso = -1;  // of one rebuild; -1 where the resident memory cannot be read
 };
 
 // The call checks of the log against an empty log.
@@ -26,10 +26,11 @@ struct EmptyLogChecks {
   double p99Micros = 0;
 };
 
-// Each run: a reset to free the last run's log; the rebuild, timed as a whole, with the
-// resident memory before and after it; then the summaries, the call checks and the removals,
-// each timed alone; then the I/O floor of the same log. The rebuild's results and report are
-// held to those the log calls for: false, with the difference in error, when they differ.
+// First one rebuild for the memory: the resident memory before and after it, each with the
+// heap's free memory given back to the system; its results and bad-QSO report are held to
+// those the log calls for: false, with the difference in error, when they differ. Then each
+// run: the rebuild timed as a whole; the summaries, the call checks and the removals, each timed
+// alone; the I/O floor of the same log.
 bool MeasureSize(PluginCalls& plugin, const RandomLog& log, int runs, int removals,
                  SizeFigures* figures, std::string* error);
 
