@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "common/date_time.h"
+#include "common/segmented_array.h"
 #include "common/short_string.h"
-#include "common/typed_array.h"
 
 // One logged QSO. A new record has empty texts, zero numbers and a zero, valid time. The texts
 // are short strings, so that a record of short texts takes no heap memory.
@@ -31,5 +31,6 @@ class CInfo {
   bool HasTime(const COleDateTime& time) const { return SameTime(m_time, time); }
 };
 
-// The QSO log, in the order of intake.
-using CInfoArray = CTypedArray<CInfo>;
+// The QSO log, in the order of intake: an array in segments of 256 records, so that a growing
+// log neither moves its records nor holds them twice.
+class CInfoArray : public SegmentedArray<CInfo, 256> {};
