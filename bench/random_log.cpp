@@ -99,15 +99,16 @@ RandomLog MakeRandomLog(int size, int checks, uint32_t seed) {
     log.qsos.push_back(std::move(q));
   }
 
-  // Half of the checks are whole calls of the log, half the first three to five characters
-  // of one, as the host sends them while the call is typed.
-  for (int i = 0; i < checks && size > 0; ++i) {
+  // The checks as the host sends them while calls of the log are typed: one per keystroke,
+  // from the first character to the whole call, on the band and in the mode worked.
+  while (static_cast<int>(log.checks.size()) < checks && size > 0) {
     const BenchQso& q = log.qsos[static_cast<size_t>(below(size))];
-    BenchCheck check;
-    check.call = i % 2 == 0 ? q.call : q.call.substr(0, static_cast<size_t>(3 + below(3)));
-    check.band = kBands[below(3)];
-    check.mode = kModes[below(3)];
-    log.checks.push_back(std::move(check));
+    const char* band = kBands[below(3)];
+    const char* mode = kModes[below(3)];
+    for (size_t typed = 1; typed <= q.call.size(); ++typed) {
+      log.checks.push_back(BenchCheck{q.call.substr(0, typed), band, mode});
+    }
   }
+  log.checks.resize(static_cast<size_t>(checks));
   return log;
 }

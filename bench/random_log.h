@@ -35,7 +35,7 @@ struct BenchCheck {
 
 struct RandomLog {
   std::vector<BenchQso> qsos;      // in intake order
-  std::vector<BenchCheck> checks;  // whole logged calls, and their first characters
+  std::vector<BenchCheck> checks;  // logged calls typed one character after the other
   int dupeLines = 0;
   int rejected = 0;
 };
@@ -48,5 +48,6 @@ COleDateTime BenchContestDate();
 // Makes `size` QSOs spread over four hours from the start hour (two tours), on the three
 // bands in the three modes, with calls drawn from a pool of about 0.55 x size calls, so that
 // about 5 % are duplicates of an earlier QSO; about 1 % are rejected (a wrong band or mode, or
-// no number received). Also makes `checks` call checks. The same seed gives the same log.
+// no number received). Also makes `checks` call checks: calls of the log typed on a band in a
+// mode, one check per keystroke. The same seed gives the same log.
 RandomLog MakeRandomLog(int size, int checks, uint32_t seed);
