@@ -4,31 +4,14 @@
 #include <limits>
 #include <stdexcept>
 
-size_t ShortString::size() const noexcept {
-  if (!OnHeap()) return kInline - static_cast<unsigned char>(m_bytes[kInline]);
-  uint32_t size = 0;
-  std::memcpy(&size, m_bytes + kSizeOffset, sizeof size);
-  return size;
-}
-
-const char* ShortString::data() const noexcept {
-  return OnHeap() ? HeapData() : m_bytes;
-}
-
-char* ShortString::HeapData() const noexcept {
-  char* heap = nullptr;
-  std::memcpy(&heap, m_bytes, sizeof heap);
-  return heap;
-}
-
-void ShortString::SetInlineSize(size_t size) noexcept {
-  m_bytes[size] = '\0';
-  m_bytes[kInline] = static_cast<char>(kInline - size);
-}
-
 // The new text is copied before the old one is released: it may be a part of it.
 void ShortString::Assign(std::string_view text) {
   const size_t size = text.size();
+  if (size <= kInline && !OnHeap()) {
+    std::memmove(m_bytes, text.data(), size);
+    SetInlineSize(size);
+    return;
+  }
   if (size <= kInline) {
     char copy[kInline];
     std::memcpy(copy, text.data(), size);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -14,12 +15,25 @@ class ShortString {
  public:
   ShortString() noexcept { SetInlineSize(0); }
   explicit ShortString(std::string_view text) : ShortString() { Assign(text); }
-  ShortString(const ShortString& other) : ShortString(other.view()) {}
+  ShortString(const ShortString& other) {
+    if (other.OnHeap()) {
+      SetInlineSize(0);
+      Assign(other.view());
+    } else {
+      std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+    }
+  }
   ShortString(ShortString&& other) noexcept { TakeFrom(other); }
   ~ShortString() { Release(); }
 
   ShortString& operator=(const ShortString& other) {
-    if (this != &other) Assign(other.view());
+    if (this == &other) return *this;
+    if (other.OnHeap()) {
+      Assign(other.view());
+    } else {
+      Release();
+      std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+    }
     return *this;
   }
   ShortString& operator=(ShortString&& other) noexcept {
@@ -34,9 +48,14 @@ class ShortString {
     return *this;
   }
 
-  size_t size() const noexcept;
+  size_t size() const noexcept {
+    if (!OnHeap()) return kInline - static_cast<unsigned char>(m_bytes[kInline]);
+    uint32_t size = 0;
+    std::memcpy(&size, m_bytes + kSizeOffset, sizeof size);
+    return size;
+  }
   bool empty() const noexcept { return size() == 0; }
-  const char* data() const noexcept;
+  const char* data() const noexcept { return OnHeap() ? HeapData() : m_bytes; }
   const char* c_str() const noexcept { return data(); }
   std::string_view view() const noexcept { return std::string_view(data(), size()); }
   operator std::string_view() const noexcept { return view(); }
@@ -67,8 +86,15 @@ class ShortString {
   static constexpr unsigned char kOnHeap = 0xFF;
 
   bool OnHeap() const noexcept { return static_cast<unsigned char>(m_bytes[kInline]) == kOnHeap; }
-  char* HeapData() const noexcept;
-  void SetInlineSize(size_t size) noexcept;
+  char* HeapData() const noexcept {
+    char* heap = nullptr;
+    std::memcpy(&heap, m_bytes, sizeof heap);
+    return heap;
+  }
+  void SetInlineSize(size_t size) noexcept {
+    m_bytes[size] = '\0';
+    m_bytes[kInline] = static_cast<char>(kInline - size);
+  }
   void Assign(std::string_view text);
   void TakeFrom(ShortString& other) noexcept;
   void Release() noexcept;
