@@ -38,8 +38,8 @@ void WriteReport(const std::string& path, const std::vector<std::string>& lines)
   platform::ReplaceFileContent(path, content);
 }
 
-ReportAppender::ReportAppender(const std::string& path) : m_path(path) {
-  platform::CreateFileIfMissing(m_path);
+ReportAppender::~ReportAppender() {
+  if (!m_opened) platform::CreateFileIfMissing(m_path);
 }
 
 void ReportAppender::WriteLine(const std::string& line) {

@@ -30,18 +30,22 @@ std::string FormatReportLine(const QsoArgs& qso, const std::string& dateText, co
 // that fails.
 void WriteReport(const std::string& path, const std::vector<std::string>& lines);
 
-// Appends to the report. Made, it leaves a report in place: one that is missing is created
-// empty, without header, as opening it for appending would. The report is opened for
-// appending at the first line only, and closed when the object is destroyed.
+// Appends to the report, which is opened for appending at the first line only and closed when
+// the object goes away. Either way the report is left in place: when no line was written, a
+// missing report is then created empty, without header, as opening it for appending would
+// have. The path must outlive the object.
 class ReportAppender {
  public:
-  explicit ReportAppender(const std::string& path);
+  explicit ReportAppender(const std::string& path) : m_path(path) {}
+  ReportAppender(const ReportAppender&) = delete;
+  ReportAppender& operator=(const ReportAppender&) = delete;
+  ~ReportAppender();
 
   // Writes the line and its line end in one piece; nothing when the report cannot be opened.
   void WriteLine(const std::string& line);
 
  private:
-  std::string m_path;
+  const std::string& m_path;
   platform::FileHandle m_file;
   bool m_opened = false;  // opening was tried
 };
