@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "common/string_util.h"
 #include "engine/contest_rules.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
@@ -16,7 +15,7 @@ namespace {
 
 // The tour of the current UTC hour, by the rule intake applies to a QSO's hour.
 std::string CurrentTour() {
-  return TourOf(FormatText("%02d", platform::Clock::Current().CurrentUtcHour()), g_startHour);
+  return TourOf(platform::Clock::Current().CurrentUtcHour(), g_startHour);
 }
 
 // Copies the exchange with its terminator when it fits the host's buffer whole.

@@ -45,7 +45,7 @@ std::string ReportDate(const COleDateTime& time) {
 int AddQso(const QsoArgs& args) {
   ReportAppender report(g_reportFile);
   const COleDateTime time = QsoTime(args);
-  const std::string tour = TourOf(FormatDateTime(&time, "%H"), g_startHour);
+  const std::string tour = TourOf(FormattedHour(&time), g_startHour);
 
   const char* rejection = nullptr;
   if (!g_bands.Lookup(args.band)) {
