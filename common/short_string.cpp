@@ -8,7 +8,7 @@
 void ShortString::Assign(std::string_view text) {
   const size_t size = text.size();
   if (size <= kInline && !OnHeap()) {
-    std::memmove(m_bytes, text.data(), size);
+    std::memmove(m_bytes + 1, text.data(), size);
     SetInlineSize(size);
     return;
   }
@@ -16,19 +16,20 @@ void ShortString::Assign(std::string_view text) {
     char copy[kInline];
     std::memcpy(copy, text.data(), size);
     Release();
-    std::memcpy(m_bytes, copy, size);
+    std::memcpy(m_bytes + 1, copy, size);
     SetInlineSize(size);
     return;
   }
-  if (size > std::numeric_limits<uint32_t>::max()) throw std::length_error("text too long");
-  char* heap = new char[size + 1];
-  std::memcpy(heap, text.data(), size);
-  heap[size] = '\0';
-  Release();
+  if (size > std::numeric_limits<uint32_t>::max() - kBlockHeader - 1) {
+    throw std::length_error("text too long");
+  }
+  char* block = new char[kBlockHeader + size + 1];
   const uint32_t size32 = static_cast<uint32_t>(size);
-  std::memcpy(m_bytes, &heap, sizeof heap);
-  std::memcpy(m_bytes + kSizeOffset, &size32, sizeof size32);
-  m_bytes[kInline] = static_cast<char>(kOnHeap);
+  std::memcpy(block, &size32, sizeof size32);
+  std::memcpy(block + kBlockHeader, text.data(), size);
+  block[kBlockHeader + size] = '\0';
+  Release();
+  std::memcpy(m_bytes, &block, sizeof block);
 }
 
 void ShortString::TakeFrom(ShortString& other) noexcept {
@@ -37,6 +38,6 @@ void ShortString::TakeFrom(ShortString& other) noexcept {
 }
 
 void ShortString::Release() noexcept {
-  if (OnHeap()) delete[] HeapData();
+  if (OnHeap()) delete[] Block();
   SetInlineSize(0);
 }

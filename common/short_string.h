@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-// A text of any bytes with value semantics, in 16 bytes on every target: up to 15 bytes are kept
+// A text of any bytes with value semantics, in 8 bytes on every target: up to 6 bytes are kept
 // inside the object, a longer text on the heap. Made for records kept by the hundred thousand,
-// whose texts are short; std::string takes twice the room. c_str() is terminated; a text may
-// hold zero bytes of its own. Moving leaves the source empty.
+// whose texts are mostly that short; std::string takes four times the room. c_str() is
+// terminated; a text may hold zero bytes of its own. Moving leaves the source empty.
 class ShortString {
  public:
   ShortString() noexcept { SetInlineSize(0); }
@@ -49,13 +49,13 @@ class ShortString {
   }
 
   size_t size() const noexcept {
-    if (!OnHeap()) return kInline - static_cast<unsigned char>(m_bytes[kInline]);
+    if (!OnHeap()) return static_cast<unsigned char>(m_bytes[0]) >> 1;
     uint32_t size = 0;
-    std::memcpy(&size, m_bytes + kSizeOffset, sizeof size);
+    std::memcpy(&size, Block(), sizeof size);
     return size;
   }
   bool empty() const noexcept { return size() == 0; }
-  const char* data() const noexcept { return OnHeap() ? HeapData() : m_bytes; }
+  const char* data() const noexcept { return OnHeap() ? Block() + kBlockHeader : m_bytes + 1; }
   const char* c_str() const noexcept { return data(); }
   std::string_view view() const noexcept { return std::string_view(data(), size()); }
   operator std::string_view() const noexcept { return view(); }
@@ -78,27 +78,28 @@ class ShortString {
   }
 
  private:
-  // Inside: the bytes, their terminator, and in the last byte 15 minus the size (so that a
-  // text of 15 bytes ends in its terminator). On the heap: the pointer at offset 0, the size
-  // as 32 bits at offset 8, and kOnHeap in the last byte.
-  static constexpr size_t kInline = 15;
-  static constexpr size_t kSizeOffset = 8;
-  static constexpr unsigned char kOnHeap = 0xFF;
+  // Inside: the first byte holds twice the size plus one (so it is odd), the bytes and their
+  // terminator follow. On the heap: the object holds the pointer to a block of the size as 32
+  // bits, the bytes and their terminator; the block's address is even, and on these
+  // little-endian targets its lowest byte comes first.
+  static constexpr size_t kInline = 6;
+  static constexpr size_t kBlockHeader = sizeof(uint32_t);
 
-  bool OnHeap() const noexcept { return static_cast<unsigned char>(m_bytes[kInline]) == kOnHeap; }
-  char* HeapData() const noexcept {
-    char* heap = nullptr;
-    std::memcpy(&heap, m_bytes, sizeof heap);
-    return heap;
+  bool OnHeap() const noexcept { return (static_cast<unsigned char>(m_bytes[0]) & 1) == 0; }
+  char* Block() const noexcept {
+    char* block = nullptr;
+    std::memcpy(&block, m_bytes, sizeof block);
+    return block;
   }
   void SetInlineSize(size_t size) noexcept {
-    m_bytes[size] = '\0';
-    m_bytes[kInline] = static_cast<char>(kInline - size);
+    m_bytes[0] = static_cast<char>(size * 2 + 1);
+    m_bytes[1 + size] = '\0';
   }
   void Assign(std::string_view text);
   void TakeFrom(ShortString& other) noexcept;
   void Release() noexcept;
 
-  alignas(8) char m_bytes[16] = {};
+  alignas(8) char m_bytes[8] = {};
 };
-static_assert(sizeof(ShortString) == 16, "a short string takes 16 bytes on every target");
+static_assert(sizeof(ShortString) == 8, "a short string takes 8 bytes on every target");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the heap pointer's first byte is even");

@@ -8,18 +8,20 @@
 
 namespace {
 
-// Around the 15 bytes kept inside, with a zero byte of its own, and far beyond.
-const std::vector<std::string> kTexts = {
-    "",
-    "A",
-    "RA3BBB",
-    std::string(14, 'x'),
-    std::string(15, 'y'),
-    std::string(16, 'z'),
-    std::string(300, 'w'),
-    std::string("a\0b", 3),
-    std::string(20, '\0'),
-};
+// Every length from empty to well beyond what is kept inside, with zero bytes of their own.
+std::vector<std::string> Texts() {
+  std::vector<std::string> texts;
+  for (size_t length = 0; length <= 20; ++length) {
+    std::string text;
+    for (size_t i = 0; i < length; ++i) text += static_cast<char>('A' + i);
+    texts.push_back(text);
+  }
+  texts.push_back(std::string(300, 'w'));
+  texts.push_back(std::string("a\0b", 3));
+  texts.push_back(std::string(20, '\0'));
+  return texts;
+}
+const std::vector<std::string> kTexts = Texts();
 
 TEST(ShortString, KeepsEveryTextWhole) {
   for (const std::string& text : kTexts) {
@@ -68,7 +70,7 @@ TEST(ShortString, AssignsAPartOfItself) {
   const struct {
     std::string text;
     size_t from;
-  } cases[] = {{"RA3BBB/P", 2}, {onHeap, 2}, {onHeap, 40}, {std::string(15, 'y'), 0}};
+  } cases[] = {{"RA3BBB", 2}, {"RA3BBB/P", 2}, {onHeap, 2}, {onHeap, 40}, {"RA3BBB", 0}};
   for (const auto& c : cases) {
     ShortString s(c.text);
     s = s.view().substr(c.from);
@@ -84,8 +86,8 @@ TEST(ShortString, ComparesEveryByte) {
   EXPECT_NE(ShortString("RA3"), "RA3BBB");
   EXPECT_NE(ShortString("RA3BBB"), "RA3");
   EXPECT_NE(ShortString(std::string("a\0b", 3)), "a");
-  EXPECT_NE(ShortString(std::string(16, 'z')), ShortString(std::string(15, 'z')));
-  EXPECT_EQ(ShortString(std::string(16, 'z')), ShortString(std::string(16, 'z')));
+  EXPECT_NE(ShortString(std::string(7, 'z')), ShortString(std::string(6, 'z')));
+  EXPECT_EQ(ShortString(std::string(7, 'z')), ShortString(std::string(7, 'z')));
 }
 
 }  // namespace
