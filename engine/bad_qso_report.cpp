@@ -32,9 +32,17 @@ std::string FormatReportLine(const QsoArgs& qso, const std::string& dateText, co
   return line + marker;
 }
 
-void WriteReport(const std::string& path, const std::vector<std::string>& lines) {
-  std::string content = std::string(kReportHeader) + kLineEnd;
-  for (const std::string& line : lines) content += line + kLineEnd;
+void AppendReportLine(const std::string& line, std::string* lines) {
+  *lines += line;
+  *lines += kLineEnd;
+}
+
+void WriteReport(const std::string& path, const std::string& lines) {
+  std::string content;
+  content.reserve(sizeof kReportHeader + sizeof kLineEnd + lines.size());
+  content += kReportHeader;
+  content += kLineEnd;
+  content += lines;
   platform::ReplaceFileContent(path, content);
 }
 

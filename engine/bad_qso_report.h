@@ -5,7 +5,6 @@
 // that it duplicates. Lines end in CR LF. Failures to open or write are silent.
 
 #include <string>
-#include <vector>
 
 #include "common/date_time.h"
 #include "engine/host_args.h"
@@ -26,9 +25,12 @@ std::string ReportFileName(const COleDateTime* contestDate);
 // after two blanks but the first, then the marker.
 std::string FormatReportLine(const QsoArgs& qso, const std::string& dateText, const char* marker);
 
-// Replaces the report with the header line and the given lines; the old report stays whole when
-// that fails.
-void WriteReport(const std::string& path, const std::vector<std::string>& lines);
+// Appends the line and its line end to the text of report lines.
+void AppendReportLine(const std::string& line, std::string* lines);
+
+// Replaces the report with the header line followed by the report lines (made with
+// AppendReportLine); the old report stays whole when that fails.
+void WriteReport(const std::string& path, const std::string& lines);
 
 // Appends to the report, which is opened for appending at the first line only and closed when
 // the object goes away. Either way the report is left in place: when no line was written, a

@@ -97,5 +97,5 @@ void ResetContestState(const ResetArgs& args) {
 
 void StartReport(const COleDateTime* contestDate) {
   g_reportFile = ReportFileName(contestDate);
-  WriteReport(g_reportFile, {});
+  WriteReport(g_reportFile, std::string());
 }
