@@ -63,18 +63,20 @@ void LogIndex::RemoveAt(int position) {
 }
 
 void LogIndex::SetSize(int size) {
-  CheckInStep();
   m_log.SetSize(size);
   std::vector<Slot>().swap(m_slots);
+  std::vector<int32_t>().swap(m_next);
   m_calls = 0;
-  if (size == 0) {
+  if (size == 0) return;
+  try {
+    m_next.assign(static_cast<size_t>(size), kNone);
+    for (int32_t position = 0; position < size; ++position) {
+      ReserveCall();
+      Link(position);
+    }
+  } catch (...) {
     std::vector<int32_t>().swap(m_next);
-    return;
-  }
-  m_next.assign(static_cast<size_t>(size), kNone);
-  for (int32_t position = 0; position < size; ++position) {
-    ReserveCall();
-    Link(position);
+    throw;
   }
 }
 

@@ -72,6 +72,8 @@ class LogIndex {
   void RemoveAt(int position);
   // Shrinks the log to `size` records, or grows it with new, empty ones; 0 empties it and
   // frees the storage of the log and the index. A negative size throws std::invalid_argument.
+  // The index is made anew from the log, so this also brings an index that is out of step
+  // back in step; when making it fails, it stays out of step until the next SetSize.
   void SetSize(int size);
 
   // The records whose call equals `call` byte for byte.

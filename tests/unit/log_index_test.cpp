@@ -116,13 +116,16 @@ TEST(LogIndex, SetSizeShrinksGrowsAndEmpties) {
   EXPECT_EQ(Positions(index, "B"), std::vector<int>{0});
 }
 
-TEST(LogIndex, LogChangedBehindItsBackIsReported) {
+TEST(LogIndex, LogChangedBehindItsBackIsReportedUntilTheSizeIsSet) {
   CInfoArray log;
   LogIndex index(log);
   index.Append(Record("A"));
   log.Add(Record("A"));
   EXPECT_THROW(index.RecordsOf("A"), std::logic_error);
   EXPECT_THROW(index.Append(Record("A")), std::logic_error);
+  EXPECT_THROW(index.RemoveAt(0), std::logic_error);
+  index.SetSize(2);  // made anew from the log
+  EXPECT_EQ(Positions(index, "A"), (std::vector<int>{0, 1}));
 }
 
 // Random appends, removals and sizes against a plain walk of the log, over few calls (long
