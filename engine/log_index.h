@@ -13,8 +13,8 @@
 // record the next one of the same call; the calls themselves are read from the log.
 //
 // Every change of the log goes through its index, which makes the change on the log and keeps
-// both in step; a log changed behind its index's back makes the next use of the index throw
-// std::logic_error. The index lives as long as its log and is guarded like it.
+// both in step; after a change behind its back, every use of the index throws std::logic_error
+// until SetSize makes it anew. The index lives as long as its log and is guarded like it.
 class LogIndex {
  public:
   // The positions in the log of one call's records, in log order. Valid until the log changes.
