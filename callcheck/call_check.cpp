@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "common/string_util.h"
 #include "engine/contest_rules.h"
+#include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/tour.h"
 #include "platform/clock.h"
@@ -15,7 +15,7 @@ namespace {
 
 // The tour of the current UTC hour, by the rule intake applies to a QSO's hour.
 std::string CurrentTour() {
-  return TourOf(FormatText("%02d", platform::Clock::Current().CurrentUtcHour()), g_startHour);
+  return TourOf(platform::Clock::Current().CurrentUtcHour(), g_startHour);
 }
 
 // Copies the exchange with its terminator when it fits the host's buffer whole.
@@ -35,8 +35,8 @@ int CheckCall(const CallCheckArgs& args) {
   bool duplicate = false;
   {
     platform::ModuleLock lock(platform::ModuleMutex());
-    for (const CInfo& info : g_log) {
-      if (info.m_strCall != args.call) continue;
+    for (const int position : g_logIndex.RecordsOf(args.call)) {
+      const CInfo& info = g_log[position];
       previousExchange = info.m_strNrRcvd;
       if (info.m_strBand == args.band && info.m_strMode == args.mode && info.m_strTour == tour) {
         duplicate = true;

@@ -123,3 +123,10 @@ std::string FormatDateTime(const COleDateTime* value, const char* pattern) {
   if (!text || text->size() > kMaxFormatted) return std::string();
   return *text;
 }
+
+int FormattedHour(const COleDateTime* value) {
+  if (!value || value->m_status != COleDateTime::valid) return 0;
+  CalendarTime t;
+  if (!ToCalendarTime(value->m_dt, &t) || !FieldsInRange(t)) return 0;
+  return t.hour;
+}

@@ -14,6 +14,10 @@
 // - The text has at most 255 characters; a longer expansion gives "".
 std::string FormatDateTime(const COleDateTime* value, const char* pattern);
 
+// The hour that FormatDateTime(value, "%H") shows, as a number, without formatting it: 0 where
+// that shows no hour (a null pointer or value, an invalid one, no calendar date).
+int FormattedHour(const COleDateTime* value);
+
 // The expansion itself, C locale, as the platform's strftime: %a %A %b %B %c (%m/%d/%y
 // %H:%M:%S) %d %H %I %j %m %M %p %S %U %w %W %x (%m/%d/%y) %X (%H:%M:%S) %y %Y (four digits
 // at least) %%. Fails, as strftime does, on any other conversion, a lone % at the end, %Y

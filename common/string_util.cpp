@@ -4,15 +4,20 @@
 #include <cstdio>
 #include <vector>
 
+// Formats into a buffer on the stack, and a second time into one on the heap only when the
+// text is longer.
 std::string FormatText(const char* format, ...) {
   va_list args;
   va_start(args, format);
   va_list copy;
   va_copy(copy, args);
-  const int length = std::vsnprintf(nullptr, 0, format, copy);
+  char small[256];
+  const int length = std::vsnprintf(small, sizeof small, format, copy);
   va_end(copy);
   std::string result;
-  if (length > 0) {
+  if (length > 0 && static_cast<size_t>(length) < sizeof small) {
+    result.assign(small, static_cast<size_t>(length));
+  } else if (length > 0) {
     std::vector<char> buffer(static_cast<size_t>(length) + 1);
     std::vsnprintf(buffer.data(), buffer.size(), format, args);
     result.assign(buffer.data(), static_cast<size_t>(length));

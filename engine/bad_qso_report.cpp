@@ -32,14 +32,28 @@ std::string FormatReportLine(const QsoArgs& qso, const std::string& dateText, co
   return line + marker;
 }
 
-void WriteReport(const std::string& path, const std::vector<std::string>& lines) {
-  std::string content = std::string(kReportHeader) + kLineEnd;
-  for (const std::string& line : lines) content += line + kLineEnd;
+void AppendReportLine(const std::string& line, std::string* lines) {
+  *lines += line;
+  *lines += kLineEnd;
+}
+
+void WriteReport(const std::string& path, const std::string& lines) {
+  std::string content;
+  content.reserve(sizeof kReportHeader + sizeof kLineEnd + lines.size());
+  content += kReportHeader;
+  content += kLineEnd;
+  content += lines;
   platform::ReplaceFileContent(path, content);
 }
 
-ReportAppender::ReportAppender(const std::string& path) : m_file(platform::OpenFile(path, "ab")) {}
+ReportAppender::~ReportAppender() {
+  if (!m_opened) platform::CreateFileIfMissing(m_path);
+}
 
 void ReportAppender::WriteLine(const std::string& line) {
+  if (!m_opened) {
+    m_file = platform::OpenFile(m_path, "ab");
+    m_opened = true;
+  }
   m_file.Write(line + kLineEnd);
 }

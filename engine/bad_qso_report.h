@@ -5,7 +5,6 @@
 // that it duplicates. Lines end in CR LF. Failures to open or write are silent.
 
 #include <string>
-#include <vector>
 
 #include "common/date_time.h"
 #include "engine/host_args.h"
@@ -26,19 +25,29 @@ std::string ReportFileName(const COleDateTime* contestDate);
 // after two blanks but the first, then the marker.
 std::string FormatReportLine(const QsoArgs& qso, const std::string& dateText, const char* marker);
 
-// Replaces the report with the header line and the given lines; the old report stays whole when
-// that fails.
-void WriteReport(const std::string& path, const std::vector<std::string>& lines);
+// Appends the line and its line end to the text of report lines.
+void AppendReportLine(const std::string& line, std::string* lines);
 
-// The report opened for appending (created, without header, when missing) for the lifetime of
-// the object; closed when it is destroyed.
+// Replaces the report with the header line followed by the report lines (made with
+// AppendReportLine); the old report stays whole when that fails.
+void WriteReport(const std::string& path, const std::string& lines);
+
+// Appends to the report, which is opened for appending at the first line only and closed when
+// the object goes away. Either way the report is left in place: when no line was written, a
+// missing report is then created empty, without header, as opening it for appending would
+// have. The path must outlive the object.
 class ReportAppender {
  public:
-  explicit ReportAppender(const std::string& path);
+  explicit ReportAppender(const std::string& path) : m_path(path) {}
+  ReportAppender(const ReportAppender&) = delete;
+  ReportAppender& operator=(const ReportAppender&) = delete;
+  ~ReportAppender();
 
-  // Writes the line and its line end in one piece; nothing when the report is not open.
+  // Writes the line and its line end in one piece; nothing when the report cannot be opened.
   void WriteLine(const std::string& line);
 
  private:
+  const std::string& m_path;
   platform::FileHandle m_file;
+  bool m_opened = false;  // opening was tried
 };

@@ -3,6 +3,7 @@
 #include "common/date_format.h"
 #include "engine/bad_qso_report.h"
 #include "engine/contest_rules.h"
+#include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/qso_time.h"
 #include "engine/tour.h"
@@ -34,13 +35,17 @@ bool Duplicates(const CInfo& qso, const CInfo& earlier) {
          qso.m_strMode == earlier.m_strMode && qso.m_strTour == earlier.m_strTour;
 }
 
+// The date and time of a report line.
+std::string ReportDate(const COleDateTime& time) {
+  return FormatDateTime(&time, "%Y-%m-%d %H%M");
+}
+
 }  // namespace
 
 int AddQso(const QsoArgs& args) {
   ReportAppender report(g_reportFile);
   const COleDateTime time = QsoTime(args);
-  const std::string dateText = FormatDateTime(&time, "%Y-%m-%d %H%M");
-  const std::string tour = TourOf(FormatDateTime(&time, "%H"), g_startHour);
+  const std::string tour = TourOf(FormattedHour(&time), g_startHour);
 
   const char* rejection = nullptr;
   if (!g_bands.Lookup(args.band)) {
@@ -51,19 +56,23 @@ int AddQso(const QsoArgs& args) {
     rejection = kNoNumberMarker;
   }
   if (rejection) {
-    report.WriteLine(FormatReportLine(args, dateText, rejection));
+    report.WriteLine(FormatReportLine(args, ReportDate(time), rejection));
     return 0;
   }
 
   CInfo record = MakeRecord(args, time, tour);
   platform::ModuleLock lock(platform::ModuleMutex());
   if (g_workedBands.Find(args.band) < 0) g_workedBands.Add(args.band);
-  for (const CInfo& earlier : g_log) {
-    if (!Duplicates(record, earlier)) continue;
-    report.WriteLine(FormatReportLine(args, dateText, kDupeMarker));
+  int earlierDuplicates = 0;
+  for (const int position : g_logIndex.RecordsOf(record.m_strCall)) {
+    if (Duplicates(record, g_log[position])) ++earlierDuplicates;
+  }
+  if (earlierDuplicates > 0) {
+    const std::string line = FormatReportLine(args, ReportDate(time), kDupeMarker);
+    for (int i = 0; i < earlierDuplicates; ++i) report.WriteLine(line);
     record.m_bNotCounted = 1;
     record.m_bDupe = 1;
   }
-  g_log.Add(record);
+  g_logIndex.Append(record);
   return 1;
 }

@@ -1,10 +1,9 @@
 #include "engine/removal.h"
 
-#include <vector>
-
 #include "common/date_format.h"
 #include "common/string_util.h"
 #include "engine/bad_qso_report.h"
+#include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/qso_time.h"
 #include "platform/module_lock.h"
@@ -16,21 +15,21 @@ namespace {
 // forgets the worked bands once the log is empty.
 void RemoveFromLog(const QsoArgs& args, const COleDateTime& time) {
   platform::ModuleLock lock(platform::ModuleMutex());
-  for (int i = 0; i < g_log.GetSize(); ++i) {
-    const CInfo& record = g_log[i];
-    if (record.m_strCall == args.call && record.m_strMode == args.mode &&
-        record.m_strBand == args.band && record.HasTime(time)) {
-      g_log.RemoveAt(i);
+  for (const int position : g_logIndex.RecordsOf(args.call)) {
+    const CInfo& record = g_log[position];
+    if (record.m_strMode == args.mode && record.m_strBand == args.band && record.HasTime(time)) {
+      g_logIndex.RemoveAt(position);
       break;
     }
   }
   if (g_log.IsEmpty()) g_workedBands.RemoveAll();
 }
 
-// The report's lines after its header, without those that name the call at the time key.
-// Only a first line that is the header is taken for it; any other goes through the filter.
-std::vector<std::string> RetainedReportLines(const std::string& call, const std::string& timeKey) {
-  std::vector<std::string> retained;
+// The report's lines after its header, each with its line end, without those that name the
+// call at the time key. Only a first line that is the header is taken for it; any other goes
+// through the filter.
+std::string RetainedReportLines(const std::string& call, const std::string& timeKey) {
+  std::string retained;
   if (!g_reportReader.Open(g_reportFile)) return retained;
   bool first = true;
   while (g_reportReader.ReadLine(&g_reportLine)) {
@@ -38,7 +37,7 @@ std::vector<std::string> RetainedReportLines(const std::string& call, const std:
     first = false;
     if (header) continue;
     if (Contains(g_reportLine, call) && Contains(g_reportLine, timeKey)) continue;
-    retained.push_back(g_reportLine);
+    AppendReportLine(g_reportLine, &retained);
   }
   g_reportReader.Close();
   return retained;

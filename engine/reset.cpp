@@ -6,7 +6,7 @@
 #include "common/string_util.h"
 #include "engine/bad_qso_report.h"
 #include "engine/contest_rules.h"
-#include "engine/qso_record.h"
+#include "engine/log_index.h"
 #include "platform/directory_search.h"
 #include "platform/module_lock.h"
 #include "platform/text_file.h"
@@ -60,7 +60,7 @@ void ReadMasterFlag() {
 
 void ClearLogAndGrid() {
   platform::ModuleLock lock(platform::ModuleMutex());
-  g_log.RemoveAll();
+  g_logIndex.SetSize(0);
   g_workedBands.RemoveAll();
   for (int i = 0; i < 3; ++i) {
     CStringArray& row = g_gridRows[i];
@@ -97,5 +97,5 @@ void ResetContestState(const ResetArgs& args) {
 
 void StartReport(const COleDateTime* contestDate) {
   g_reportFile = ReportFileName(contestDate);
-  WriteReport(g_reportFile, {});
+  WriteReport(g_reportFile, std::string());
 }

@@ -2,8 +2,7 @@
 
 #include "common/text_to_int.h"
 
-std::string TourOf(const std::string& hourText, const std::string& startHourText) {
-  const long long difference =
-      static_cast<long long>(TextToInt(hourText)) - TextToInt(startHourText);
+std::string TourOf(int hour, const std::string& startHourText) {
+  const long long difference = static_cast<long long>(hour) - TextToInt(startHourText);
   return difference >= 2 ? "Two" : "One";
 }

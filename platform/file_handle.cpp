@@ -1,5 +1,7 @@
 #include "platform/file_handle.h"
 
+#include <sys/stat.h>
+
 #include "platform/file_path.h"
 
 namespace platform {
@@ -27,6 +29,13 @@ bool FileHandle::Close() {
 FileHandle OpenFile(const std::string& path, const char* mode) {
   if (path.empty()) return FileHandle();
   return FileHandle(std::fopen(NativePath(path).c_str(), mode));
+}
+
+void CreateFileIfMissing(const std::string& path) {
+  if (path.empty()) return;
+  struct stat info;
+  if (stat(NativePath(path).c_str(), &info) == 0) return;
+  OpenFile(path, "ab").Close();
 }
 
 }  // namespace platform

@@ -32,4 +32,9 @@ class FileHandle {
 // the path is empty or the file cannot be opened.
 FileHandle OpenFile(const std::string& path, const char* mode);
 
+// Creates the file, empty, when nothing is at the path, as opening it for appending would;
+// whatever is there stays untouched. Costs one look at the path when something is there.
+// Paths may use backslashes; an empty path does nothing; failures are silent.
+void CreateFileIfMissing(const std::string& path);
+
 }  // namespace platform

@@ -2,9 +2,17 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 namespace platform {
+namespace {
+
+constexpr size_t kBlockSize = 1 << 16;
+
+}  // namespace
 
 bool TextFileReader::Open(const std::string& path) {
+  Close();
   m_file = OpenFile(path, "rb");
   // A folder never opens as a file (POSIX lets fopen open it for reading).
   struct stat info;
@@ -14,13 +22,37 @@ bool TextFileReader::Open(const std::string& path) {
 
 bool TextFileReader::ReadLine(std::string* line) {
   line->clear();
-  std::FILE* file = m_file.get();
-  if (!file) return false;
-  int c = std::fgetc(file);
-  if (c == EOF) return false;
-  for (; c != EOF && c != '\n'; c = std::fgetc(file)) line->push_back(static_cast<char>(c));
+  if (!m_file) return false;
+  if (m_begin == m_end && !Fill()) return false;
+  for (;;) {
+    const char* start = m_block.data() + m_begin;
+    const size_t available = m_end - m_begin;
+    const void* found = std::memchr(start, '\n', available);
+    if (found) {
+      const size_t length = static_cast<size_t>(static_cast<const char*>(found) - start);
+      line->append(start, length);
+      m_begin += length + 1;
+      break;
+    }
+    line->append(start, available);
+    m_begin = m_end;
+    if (!Fill()) break;
+  }
   if (!line->empty() && line->back() == '\r') line->pop_back();
   return true;
+}
+
+void TextFileReader::Close() {
+  m_file.Close();
+  std::vector<char>().swap(m_block);
+  m_begin = m_end = 0;
+}
+
+bool TextFileReader::Fill() {
+  m_block.resize(kBlockSize);
+  m_begin = 0;
+  m_end = std::fread(m_block.data(), 1, m_block.size(), m_file.get());
+  return m_end > 0;
 }
 
 }  // namespace platform

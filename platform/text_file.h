@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/file_handle.h"
 
 namespace platform {
 
 // Reads a text file line by line with the line end ("\n" or "\r\n") removed. Paths may use
-// backslashes. Owns its file; closes it on Close() and on destruction.
+// backslashes. Owns its file; closes it on Close() and on destruction. Reads the file in blocks,
+// held while it is open.
 class TextFileReader {
  public:
   TextFileReader() = default;
@@ -17,11 +20,17 @@ class TextFileReader {
   bool Open(const std::string& path);
   // False at the end of the file. A last line without a line end is still a line.
   bool ReadLine(std::string* line);
-  void Close() { m_file.Close(); }
+  void Close();
   bool IsOpen() const { return static_cast<bool>(m_file); }
 
  private:
+  // Reads the next block; false at the end of the file or on a read error.
+  bool Fill();
+
   FileHandle m_file;
+  std::vector<char> m_block;
+  size_t m_begin = 0;  // the unread part of the block
+  size_t m_end = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "state/module_state.h"
 
 #include "engine/contest_rules.h"
+#include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "plugin/app.h"
 #include "reports/cabrillo_log.h"
@@ -20,6 +21,7 @@ CContestRules g_bands(kBands, 3);
 CCabrilloLog g_cabrilloHeader;
 CHostLink g_hostLink;
 CInfoArray g_log;
+LogIndex g_logIndex(g_log);
 std::string g_ownCall;
 std::string g_contestDate;
 std::string g_contestYear;

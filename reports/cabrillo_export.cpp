@@ -1,5 +1,7 @@
 #include "reports/cabrillo_export.h"
 
+#include <string_view>
+
 #include "engine/qso_record.h"
 #include "platform/module_lock.h"
 #include "platform/user_interface.h"
@@ -8,7 +10,7 @@
 
 namespace {
 
-const char* ModeCode(const std::string& mode) {
+const char* ModeCode(std::string_view mode) {
   if (mode == "CW") return "CW";
   if (mode == "SSB") return "PH";
   if (mode == "RTTY") return "RY";
@@ -27,8 +29,9 @@ void RunCabrilloReport(int* out) {
     platform::ModuleLock lock(platform::ModuleMutex());
     for (const CInfo& qso : g_log) {
       g_cabrilloHeader.AddQsoLine(qso.m_nFreqKHz, ModeCode(qso.m_strMode), qso.m_time,
-                                  qso.m_strRstSent, qso.m_strExchSent, qso.m_strCall,
-                                  qso.m_strRstRcvd, qso.m_strNrRcvd);
+                                  qso.m_strRstSent.str(), qso.m_strExchSent.str(),
+                                  qso.m_strCall.str(), qso.m_strRstRcvd.str(),
+                                  qso.m_strNrRcvd.str());
     }
   }
   const std::string message = g_cabrilloHeader.WriteLog();

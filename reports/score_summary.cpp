@@ -1,5 +1,9 @@
 #include "reports/score_summary.h"
 
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include "common/string_util.h"
 #include "engine/bad_qso_report.h"
 #include "engine/qso_record.h"
@@ -29,11 +33,24 @@ struct Tally {
   }
 };
 
-Tally CountBand(int tour, const std::string& band) {
-  Tally tally;
+// The first entry of the worked bands that equals the band, or -1.
+int BandIndex(std::string_view band) {
+  for (int i = 0; i < g_workedBands.GetSize(); ++i) {
+    if (g_workedBands[i] == band) return i;
+  }
+  return -1;
+}
+
+// The figures of each worked band in tours 1 and 2, from one walk over the log. An entry of the
+// worked bands counts the records whose band equals it exactly; a record on no worked band, or
+// without call, counts nowhere.
+std::vector<std::array<Tally, 2>> CountBands() {
+  std::vector<std::array<Tally, 2>> tallies(static_cast<size_t>(g_workedBands.GetSize()));
   for (const CInfo& record : g_log) {
-    const int recordTour = record.m_strTour == "One" ? 1 : 2;
-    if (recordTour != tour || record.m_strBand != band || record.m_strCall.empty()) continue;
+    if (record.m_strCall.empty()) continue;
+    const int band = BandIndex(record.m_strBand);
+    if (band < 0) continue;
+    Tally& tally = tallies[static_cast<size_t>(band)][record.m_strTour == "One" ? 0 : 1];
     tally.dupes += record.m_bDupe;
     if (record.m_bNotCounted != 0) continue;
     ++tally.qsos;
@@ -41,8 +58,10 @@ Tally CountBand(int tour, const std::string& band) {
     if (record.m_strMode == "SSB") ++tally.ssb;
     if (record.m_strMode == "RTTY") ++tally.rtty;
   }
-  tally.points = 5 * tally.cw + 3 * tally.ssb + 4 * tally.rtty;
-  return tally;
+  for (std::array<Tally, 2>& tours : tallies) {
+    for (Tally& tally : tours) tally.points = 5 * tally.cw + 3 * tally.ssb + 4 * tally.rtty;
+  }
+  return tallies;
 }
 
 // The report's lines that tell of a bad QSO: every line (empty ones and a last one without line
@@ -72,10 +91,11 @@ const char* BuildScoreSummary() {
     platform::ModuleLock lock(platform::ModuleMutex());
     SortBandsDescending(g_workedBands);
     const int bad = CountBadQsoLines();
+    const std::vector<std::array<Tally, 2>> tallies = CountBands();
     for (int tour = 1; tour <= 2; ++tour) {
       g_resultText += FormatText("Tour %i\r\n", tour);
       for (const std::string& band : g_workedBands) {
-        const Tally tally = CountBand(tour, band);
+        const Tally& tally = tallies[static_cast<size_t>(BandIndex(band))][tour - 1];
         g_resultText += FormatText("%s\t %i\t %i\t %i\t %i\t %i\r\n", band.c_str(), tally.qsos,
                                    tally.points, tally.cw, tally.ssb, tally.rtty);
         total.Add(tally);

@@ -2,16 +2,16 @@
 # Fails when a file includes a header of a layer above its own, or when portable code includes
 # the Windows headers. Layers from the bottom up (resources hold only ids, for every layer):
 #   common, resources < platform < state < engine < reports < callcheck < windows < plugin
-#   < tools, tests
+#   < tools, tests, bench
 # Windows files are those under platform/win32/ and resources/, and those named *_win32.*.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 git ls-files '*.cpp' '*.h' '*.rc' | xargs awk '
   BEGIN {
-    split("common resources platform state engine reports callcheck windows plugin tools tests",
-          names, " ")
-    split("0 0 1 2 3 4 5 6 7 8 8", ranks, " ")
+    split("common resources platform state engine reports callcheck windows plugin " \
+          "tools tests bench", names, " ")
+    split("0 0 1 2 3 4 5 6 7 8 8 8", ranks, " ")
     for (i in names) rank[names[i]] = ranks[i]
     failed = 0
   }

@@ -15,14 +15,14 @@
 #include <string>
 
 #include "common/string_list.h"
-#include "common/typed_array.h"
 #include "platform/text_file.h"
 
 class CTestApp;
 class CContestRules;
 class CCabrilloLog;
 class CHostLink;
-class CInfo;
+class CInfoArray;
+class LogIndex;
 class Setup_TARVI;
 class oblast;
 class DXCC;
@@ -32,8 +32,11 @@ extern CTestApp theApp;
 extern CContestRules g_modes;  // read-only after load
 extern CContestRules g_bands;  // read-only after load
 extern CCabrilloLog g_cabrilloHeader;
-extern CHostLink g_hostLink;      // window thread only
-extern CTypedArray<CInfo> g_log;  // guarded; the QSO log, a CInfoArray
+extern CHostLink g_hostLink;  // window thread only
+extern CInfoArray g_log;      // guarded; the QSO log; changed only through g_logIndex
+// Guarded; the records of g_log by call. It is made right after the log, whose records it
+// names by position, and goes away before it.
+extern LogIndex g_logIndex;
 extern std::string g_ownCall;
 extern std::string g_contestDate;
 extern std::string g_contestYear;

@@ -169,5 +169,18 @@ TEST_F(IntakeTest, DeletedReportIsCreatedAgainWithoutHeader) {
       "QSO:  3550  CW  2017-01-14 1531  UA1AAA  599  001  DL1AA  599  45012   WRONG BAND !!!\r\n");
 }
 
+// A QSO that writes no line still leaves the report in place: deleted, it comes back empty.
+TEST_F(IntakeTest, DeletedReportIsCreatedAgainByAQsoWithoutLine) {
+  ASSERT_EQ(m_host.Reset(), 1);
+  const HostQso qso = QsoAt("RA3BBB", "80m", "CW", 15, 30);
+  std::filesystem::remove(kReportName);
+  EXPECT_EQ(m_host.Add(qso), 1);
+  EXPECT_TRUE(FileExists(kReportName));
+  EXPECT_EQ(Report(), "");
+  EXPECT_EQ(m_host.Add(qso), 1);
+  EXPECT_EQ(Report(),
+            "QSO:  3550  CW  2017-01-14 1530  UA1AAA  599  001  RA3BBB  599  45012   DUPE !!!\r\n");
+}
+
 }  // namespace
 }  // namespace stats_test

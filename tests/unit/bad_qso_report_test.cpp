@@ -38,26 +38,26 @@ TEST(BadQsoReport, FileNameFromTheContestDate) {
 
 TEST(Tour, SecondTourStartsTwoClockHoursAfterTheStartHour) {
   struct Case {
-    const char* hour;
+    int hour;
     const char* start;
     const char* tour;
   };
   const Case cases[] = {
-      {"15", "15", "One"},
-      {"16", "15", "One"},
-      {"17", "15", "Two"},
-      {"23", "15", "Two"},
-      {"01", "23", "One"},
-      {"00", "23", "One"},
-      {"14", "15", "One"},
-      {"02", "", "Two"},
-      {"01", "", "One"},
-      {"", "", "One"},
-      {"12", "10", "Two"},
-      {"11", "10", "One"},
-      {"Invalid DateTime", "00", "One"},
-      {"23", "-5", "Two"},
-      {"2147483647", "-2147483648", "Two"},
+      {15, "15", "One"},
+      {16, "15", "One"},
+      {17, "15", "Two"},
+      {23, "15", "Two"},
+      {1, "23", "One"},
+      {0, "23", "One"},
+      {14, "15", "One"},
+      {2, "", "Two"},
+      {1, "", "One"},
+      {0, "", "One"},  // no hour: a time that shows none
+      {12, "10", "Two"},
+      {11, "10", "One"},
+      {0, "00", "One"},
+      {23, "-5", "Two"},
+      {2147483647, "-2147483648", "Two"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TourOf(c.hour, c.start), c.tour) << c.hour << " - " << c.start;

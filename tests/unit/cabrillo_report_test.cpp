@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/contest_rules.h"
+#include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "reports/cabrillo_export.h"
 #include "reports/cabrillo_log.h"
@@ -38,14 +39,14 @@ CInfo Qso(const char* call, const char* mode, int freqKHz, int dupe = 0) {
 class CabrilloReport : public testing::Test {
  protected:
   CabrilloReport() {
-    g_log.RemoveAll();  // whatever other tests of this program left there
+    g_logIndex.SetSize(0);  // whatever other tests of this program left there
     g_contestYear = "2017";
     g_hostVersion = "2.20";
     g_score = 17;
     EditCabrilloHeader("UA1AAA", nullptr, nullptr);
   }
   ~CabrilloReport() override {
-    g_log.RemoveAll();
+    g_logIndex.SetSize(0);
     g_cabrilloHeader = CCabrilloLog();
     g_contestYear.clear();
     g_hostVersion.clear();
@@ -66,12 +67,12 @@ class CabrilloReport : public testing::Test {
 };
 
 TEST_F(CabrilloReport, WritesEveryQsoWithItsModeCodeAndNamesTheFile) {
-  g_log.Add(Qso("RA3BBB", "CW", 3550));
-  g_log.Add(Qso("RA3CCC", "SSB", 3650));
-  g_log.Add(Qso("RA3BBB", "CW", 3551, 1));  // a dupe is written too
-  g_log.Add(Qso("RA3DDD", "RTTY", 7040));
-  g_log.Add(Qso("RA3EEE", "cw", 1830));
-  g_log.Add(Qso("RA3FFF", "FM", 7050));
+  g_logIndex.Append(Qso("RA3BBB", "CW", 3550));
+  g_logIndex.Append(Qso("RA3CCC", "SSB", 3650));
+  g_logIndex.Append(Qso("RA3BBB", "CW", 3551, 1));  // a dupe is written too
+  g_logIndex.Append(Qso("RA3DDD", "RTTY", 7040));
+  g_logIndex.Append(Qso("RA3EEE", "cw", 1830));
+  g_logIndex.Append(Qso("RA3FFF", "FM", 7050));
   int out = 5;
   RunCabrilloReport(&out);
   EXPECT_EQ(out, -1);
@@ -91,14 +92,14 @@ TEST_F(CabrilloReport, WritesEveryQsoWithItsModeCodeAndNamesTheFile) {
 }
 
 TEST_F(CabrilloReport, EachReportRewritesTheWholeFileFromTheLog) {
-  g_log.Add(Qso("RA3BBB", "CW", 3550));
+  g_logIndex.Append(Qso("RA3BBB", "CW", 3550));
   RunCabrilloReport(nullptr);
   const std::string first = ReadFileBytes("UA1AAA.cbr");
   RunCabrilloReport(nullptr);
   EXPECT_EQ(ReadFileBytes("UA1AAA.cbr"), first);
   EXPECT_EQ(QsoLines(first),
             "QSO:  3550 CW 2017-01-14 1530 UA1AAA        599 45001  RA3BBB        599 45012\r\n");
-  g_log.RemoveAll();
+  g_logIndex.SetSize(0);
   RunCabrilloReport(nullptr);
   EXPECT_EQ(QsoLines(ReadFileBytes("UA1AAA.cbr")), "");
   EXPECT_EQ(m_ui.messages.size(), 3u);

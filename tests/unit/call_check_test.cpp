@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/contest_rules.h"
+#include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "platform/clock.h"
 #include "state/module_state.h"
@@ -49,14 +50,14 @@ class CallCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Clock::InstallForTesting(&m_clock);
-    g_log.RemoveAll();
+    g_logIndex.SetSize(0);
     g_startHour = "15";
     g_masterFlag = 1;
     g_gridRefreshReady = 1;
   }
   void TearDown() override {
     platform::Clock::InstallForTesting(nullptr);
-    g_log.RemoveAll();
+    g_logIndex.SetSize(0);
     g_startHour.clear();
     g_masterFlag = 0;
     g_gridRefreshReady = 1;
@@ -70,7 +71,7 @@ class CallCheckTest : public ::testing::Test {
       info.m_strMode = q.mode;
       info.m_strTour = q.tour;
       info.m_strNrRcvd = q.nrRcvd;
-      g_log.Add(info);
+      g_logIndex.Append(info);
     }
   }
 
@@ -196,7 +197,7 @@ TEST_F(CallCheckTest, ResultsAndPreFill) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    g_log.RemoveAll();
+    g_logIndex.SetSize(0);
     Fill(c.log);
     m_clock.hour = c.utcHour;
     g_startHour = c.startHour;

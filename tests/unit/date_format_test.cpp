@@ -4,7 +4,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
+
+#include "common/text_to_int.h"
 
 namespace {
 
@@ -164,6 +168,37 @@ TEST(FormatCalendarTime, FailsOnFieldsOutOfRange) {
   EXPECT_EQ(with(&CalendarTime::hour, 24), std::nullopt);
   EXPECT_EQ(with(&CalendarTime::dayOfYear, 367), std::nullopt);
   EXPECT_EQ(FormatCalendarTime(good, nullptr), std::nullopt);
+}
+
+// The hour without formatting is the hour that the formatting shows, read as a number.
+TEST(FormattedHour, IsTheFormattedHourAsANumber) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  std::vector<COleDateTime> values = {
+      MakeDateTime(2017, 1, 14, 15, 30),
+      MakeDateTime(2017, 1, 14, 23, 59, 59),
+      Value(MakeDateTime(1999, 12, 31).m_dt + 86399.5 / 86400),  // rounds to the next day
+      Value(-1.25),
+      Value(-0.75),
+      Value(2958465.999999),  // rounds into the year 10000
+      Value(-657435.0),       // no date
+      Value(1e12),
+      Value(nan),
+      Value(infinity),
+      Value(42749.5, COleDateTime::null),
+      Value(42749.5, COleDateTime::invalid),
+      Value(42749.5, 7),
+  };
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> dates(-700000.0, 3000000.0);
+  for (int i = 0; i < 2000; ++i) values.push_back(Value(dates(random)));
+  for (const COleDateTime& value : values) {
+    EXPECT_EQ(FormattedHour(&value), TextToInt(FormatDateTime(&value, "%H")))
+        << value.m_dt << " " << value.m_status;
+  }
+  EXPECT_EQ(FormattedHour(nullptr), 0);
+  const COleDateTime afternoon = MakeDateTime(2017, 1, 14, 15, 30);
+  EXPECT_EQ(FormattedHour(&afternoon), 15);
 }
 
 }  // namespace

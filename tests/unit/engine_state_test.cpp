@@ -5,6 +5,7 @@
 
 #include "engine/contest_rules.h"
 #include "engine/intake.h"
+#include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/removal.h"
 #include "plugin/export_steps.h"
@@ -29,7 +30,7 @@ class EngineStateTest : public testing::Test {
 
   // The module state is shared by every test of this program: leave it as loaded.
   ~EngineStateTest() override {
-    g_log.RemoveAll();
+    g_logIndex.SetSize(0);
     g_workedBands.RemoveAll();
     g_reportFile.clear();
     g_startHour.clear();
@@ -71,7 +72,7 @@ class EngineStateTest : public testing::Test {
 const COleDateTime EngineStateTest::kQsoTime = MakeDateTime(2017, 1, 14, 17, 5);
 
 TEST_F(EngineStateTest, ResetSetsTheRunFromItsArgumentsAndSettings) {
-  g_log.Add(CInfo());
+  g_logIndex.Append(CInfo());
   g_workedBands.Add("20m");
   for (CStringArray& row : g_gridRows) {
     row.RemoveAll();

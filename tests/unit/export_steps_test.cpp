@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/intake.h"
+#include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "platform/clock.h"
 #include "platform/module_lock.h"
@@ -50,7 +51,7 @@ class ExportStepsTest : public testing::Test {
     m_reset.ownPrefix = "DL";
   }
   ~ExportStepsTest() override {
-    g_log.RemoveAll();
+    g_logIndex.SetSize(0);
     g_workedBands.RemoveAll();
     g_reportFile.clear();
     g_startHour.clear();

@@ -1,0 +1,43 @@
+#include "common/short_string.h"
+
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+// The new text is copied before the old one is released: it may be a part of it.
+void ShortString::Assign(std::string_view text) {
+  const size_t size = text.size();
+  if (size <= kInline && !OnHeap()) {
+    std::memmove(m_bytes + 1, text.data(), size);
+    SetInlineSize(size);
+    return;
+  }
+  if (size <= kInline) {
+    char copy[kInline];
+    std::memcpy(copy, text.data(), size);
+    Release();
+    std::memcpy(m_bytes + 1, copy, size);
+    SetInlineSize(size);
+    return;
+  }
+  if (size > std::numeric_limits<uint32_t>::max() - kBlockHeader - 1) {
+    throw std::length_error("text too long");
+  }
+  char* block = new char[kBlockHeader + size + 1];
+  const uint32_t size32 = static_cast<uint32_t>(size);
+  std::memcpy(block, &size32, sizeof size32);
+  std::memcpy(block + kBlockHeader, text.data(), size);
+  block[kBlockHeader + size] = '\0';
+  Release();
+  std::memcpy(m_bytes, &block, sizeof block);
+}
+
+void ShortString::TakeFrom(ShortString& other) noexcept {
+  std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+  other.SetInlineSize(0);
+}
+
+void ShortString::Release() noexcept {
+  if (OnHeap()) delete[] Block();
+  SetInlineSize(0);
+}
