@@ -15,7 +15,8 @@ class Clock {
   static void InstallForTesting(Clock* clock);
 };
 
-// The system clock (defined by the platform file that is built).
-Clock& PlatformClock();
+// The hour of the day (0..23) in UTC of a time, by the platform's own conversion (defined by the
+// platform file that is built).
+int UtcHourOf(long long secondsSinceEpoch);
 
 }  // namespace platform

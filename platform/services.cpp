@@ -1,5 +1,6 @@
 // Selection of the installed or the platform's implementation of each service.
 #include <atomic>
+#include <ctime>
 
 #include "platform/clock.h"
 #include "platform/module_lock.h"
@@ -13,6 +14,11 @@ namespace {
 std::atomic<SettingsStore*> g_settingsOverride{nullptr};
 std::atomic<UserInterface*> g_uiOverride{nullptr};
 std::atomic<Clock*> g_clockOverride{nullptr};
+
+class SystemClock : public Clock {
+ public:
+  int CurrentUtcHour() override { return UtcHourOf(static_cast<long long>(std::time(nullptr))); }
+};
 
 template <class Service>
 Service& InstalledOr(const std::atomic<Service*>& installed, Service& platformOwn) {
@@ -42,7 +48,8 @@ void UserInterface::InstallForTesting(UserInterface* ui) {
 }
 
 Clock& Clock::Current() {
-  return InstalledOr(g_clockOverride, PlatformClock());
+  static SystemClock system;
+  return InstalledOr(g_clockOverride, static_cast<Clock&>(system));
 }
 void Clock::InstallForTesting(Clock* clock) {
   g_clockOverride = clock;

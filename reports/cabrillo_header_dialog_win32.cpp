@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/control_text.h"
 #include "platform/win32/dialog.h"
 #include "platform/win32/win32.h"
 #include "reports/cabrillo_dialog.h"
@@ -12,23 +13,10 @@
 
 namespace {
 
-std::string WindowText(HWND window) {
-  const int length = GetWindowTextLengthA(window);
-  if (length <= 0) return std::string();
-  std::vector<char> buffer(static_cast<size_t>(length) + 1);
-  const int copied = GetWindowTextA(window, buffer.data(), length + 1);
-  return std::string(buffer.data(), copied > 0 ? static_cast<size_t>(copied) : 0);
-}
-
 std::vector<std::string> ComboEntries(HWND combo) {
   std::vector<std::string> entries;
   const LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    const LRESULT length = SendMessageA(combo, CB_GETLBTEXTLEN, i, 0);
-    std::vector<char> buffer(length > 0 ? static_cast<size_t>(length) + 1 : 1);
-    SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(buffer.data()));
-    entries.emplace_back(buffer.data());
-  }
+  for (LRESULT i = 0; i < count; ++i) entries.push_back(platform::ComboItemAnsi(combo, i));
   return entries;
 }
 
@@ -50,7 +38,7 @@ void SetControls(HWND dialog, const CabrilloDialogFields& fields) {
 // A combo box is read from its edit field, so it gives whatever the field shows.
 void ReadControls(HWND dialog, CabrilloDialogFields* fields) {
   for (const CabrilloControl& control : CabrilloDialogExchange()) {
-    (*fields).*control.field = WindowText(GetDlgItem(dialog, control.id));
+    (*fields).*control.field = platform::WindowTextAnsi(GetDlgItem(dialog, control.id));
   }
 }
 

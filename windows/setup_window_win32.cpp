@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "platform/win32/control_text.h"
 #include "platform/win32/wide_text.h"
 #include "resources/setup_dialog_ids.h"
 #include "state/module_state.h"
@@ -14,25 +15,6 @@ namespace {
 
 const COLORREF kBackground = RGB(255, 250, 198);
 std::atomic<HWND> g_setupWindowHandle{nullptr};
-
-std::string ComboItemText(HWND combo, LRESULT index) {
-  const LRESULT length = SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length == CB_ERR || length <= 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(index),
-               reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
-
-std::string WindowTextAnsi(HWND window) {
-  const int length = GetWindowTextLengthA(window);
-  if (length <= 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  const int copied = GetWindowTextA(window, text.data(), length + 1);
-  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-  return text;
-}
 
 }  // namespace
 
@@ -121,7 +103,7 @@ void Setup_TARVI::DoDataExchange(Exchange direction) {
     }
   } else {
     for (const Box& box : boxes) *box.value = IsDlgButtonChecked(window, box.id) == BST_CHECKED;
-    m_age = WindowTextAnsi(combo);
+    m_age = platform::WindowTextAnsi(combo);
   }
 }
 
@@ -199,7 +181,7 @@ void Setup_TARVI::OnAgeChosen() {
   const HWND combo = GetDlgItem(GetHwnd(), IDC_SETUP_AGE);
   const LRESULT index = SendMessageA(combo, CB_GETCURSEL, 0, 0);
   if (index == CB_ERR) return;
-  m_age = ComboItemText(combo, index);
+  m_age = platform::ComboItemAnsi(combo, index);
   WriteSetting("Age", m_age);
   DoDataExchange(Exchange::toControls);
 }
