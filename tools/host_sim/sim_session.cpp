@@ -28,6 +28,8 @@ const char kHelp[] =
     "windows                  the plug-in's visible windows\n"
     "click ID [CAPTION]       click a control of the first dialog (whose caption starts so)\n"
     "wait MS                  serve the host's main thread for MS milliseconds\n"
+    "exitprocess              end the process at once, the plug-in still loaded (a host that\n"
+    "                         exits without unloading it)\n"
     "quit\n";
 
 std::string Utf8(const std::wstring& text) {
@@ -51,6 +53,10 @@ bool SimSession::Run(const std::string& line) {
   if (!(in >> command)) return true;
   FakeHostObject& host = m_simulator.automation();
   if (command == "quit" || command == "exit") return false;
+  if (command == "exitprocess") {
+    m_out.flush();
+    ExitProcess(0);
+  }
   if (command == "help") {
     Help();
   } else if (command == "load") {
