@@ -46,7 +46,6 @@ int g_score = 0;
 std::atomic<Setup_TARVI*> g_setupWindow{nullptr};
 std::atomic<oblast*> g_kdaWindow{nullptr};
 std::atomic<DXCC*> g_dxccWindow{nullptr};
-void* g_hostDispatch = nullptr;
 std::atomic<int> g_gridRefreshReady{1};
 int g_currentBandIndex = -1;
 int g_windowsOnTop = 0;

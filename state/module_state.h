@@ -32,7 +32,9 @@ extern CTestApp theApp;
 extern CContestRules g_modes;  // read-only after load
 extern CContestRules g_bands;  // read-only after load
 extern CCabrilloLog g_cabrilloHeader;
-extern CHostLink g_hostLink;  // window thread only
+// The host automation link; its attachment belongs to the thread that attached (the window
+// thread), which alone calls through it.
+extern CHostLink g_hostLink;
 extern CInfoArray g_log;      // guarded; the QSO log; changed only through g_logIndex
 // Guarded; the records of g_log by call. It is made right after the log, whose records it
 // names by position, and goes away before it.
@@ -61,7 +63,6 @@ extern int g_score;
 extern std::atomic<Setup_TARVI*> g_setupWindow;
 extern std::atomic<oblast*> g_kdaWindow;
 extern std::atomic<DXCC*> g_dxccWindow;
-extern void* g_hostDispatch;  // window thread only
 // 1 when a refresh request may be posted to the Setup window; 0 while one is waiting.
 extern std::atomic<int> g_gridRefreshReady;
 extern int g_currentBandIndex;

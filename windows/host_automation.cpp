@@ -3,6 +3,8 @@
 #include <atomic>
 
 #include "platform/module_lock.h"
+#include "state/module_state.h"
+#include "windows/host_link.h"
 
 namespace {
 std::atomic<HostAutomation*> g_installed{nullptr};
@@ -40,4 +42,8 @@ HostAutomation& HostAutomation::Current() {
 
 void HostAutomation::InstallForTesting(HostAutomation* automation) {
   g_installed.store(automation);
+}
+
+HostAutomation& BuildHostAutomation() {
+  return g_hostLink;
 }

@@ -40,5 +40,5 @@ class HostAutomation {
   virtual bool DoReadFrequency(double* hz) = 0;
 };
 
-// The build's own automation (defined by the one implementation file that is built).
+// The build's own automation: the module's host link, g_hostLink.
 HostAutomation& BuildHostAutomation();

@@ -1,16 +1,30 @@
 #pragma once
 
-// The driver through which every call to the host's automation object goes. It holds the
-// host's dispatch interface (opaque here) while a caller uses it.
-class CHostLink {
+#include <memory>
+
+#include "windows/host_automation.h"
+
+// The module's link to the running host's automation object (the one `g_hostLink`). The
+// attachment it holds, the host's dispatch interface, belongs to the thread that attached (to
+// that thread's COM apartment); the Windows build keeps it behind `Attachment`, a build
+// without windows has none.
+class CHostLink final : public HostAutomation {
  public:
-  CHostLink() = default;
+  CHostLink();
+  ~CHostLink() override;
   CHostLink(const CHostLink&) = delete;
   CHostLink& operator=(const CHostLink&) = delete;
 
-  void AttachDispatch(void* dispatch) { m_dispatch = dispatch; }
-  void* Dispatch() const { return m_dispatch; }
+  bool IsAttached() const override;
+
+ protected:
+  bool DoAttach() override;
+  void DoDetach() override;
+  bool DoSendMacro(const std::string& macro) override;
+  bool DoReadEntryField(int field, std::string* text) override;
+  bool DoReadFrequency(double* hz) override;
 
  private:
-  void* m_dispatch = nullptr;
+  struct Attachment;
+  std::unique_ptr<Attachment> m_attachment;
 };
