@@ -35,7 +35,7 @@ extern CCabrilloLog g_cabrilloHeader;
 // The host automation link; its attachment belongs to the thread that attached (the window
 // thread), which alone calls through it.
 extern CHostLink g_hostLink;
-extern CInfoArray g_log;      // guarded; the QSO log; changed only through g_logIndex
+extern CInfoArray g_log;  // guarded; the QSO log; changed only through g_logIndex
 // Guarded; the records of g_log by call. It is made right after the log, whose records it
 // names by position, and goes away before it.
 extern LogIndex g_logIndex;

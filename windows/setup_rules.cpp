@@ -21,10 +21,6 @@ PixelRect SetupHomeRegionModeLabel() {
   return {45, 5, 90, 15};
 }
 
-int EdgeOrDefault(int saved, int fallback) {
-  return saved == 0 ? fallback : saved;
-}
-
 std::string AgeOrDefault(const std::string& age) {
   return age.empty() ? "17" : age;
 }
@@ -43,16 +39,4 @@ const ModeButton* FindModeButton(int id) {
     if (button.id == id) return &button;
   }
   return nullptr;
-}
-
-std::string PositionText(int edge) {
-  return std::to_string(edge);
-}
-
-std::vector<SettingWrite> PositionWrites(const std::string& keyPrefix, int savedLeft, int savedTop,
-                                         int left, int top) {
-  std::vector<SettingWrite> writes;
-  if (left != savedLeft) writes.push_back({keyPrefix + "_x", PositionText(left)});
-  if (top != savedTop) writes.push_back({keyPrefix + "_y", PositionText(top)});
-  return writes;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "state/window_position.h"
+
 // "Setup KELM-Contest-<year>", or the Russian title when the home region is set.
 std::string SetupTitle(const std::string& contestYear, bool homeRegion);
 
@@ -25,9 +27,8 @@ struct PixelRect {
 };
 PixelRect SetupHomeRegionModeLabel();
 
-// A saved edge of 0 (missing, empty or really 0) gives the fallback: 10 for the left edge, 400
-// for the top edge of the Setup window.
-int EdgeOrDefault(int saved, int fallback);
+// A saved edge of 0 gives the fallback (EdgeOrDefault): 10 for the left edge, 400 for the top
+// edge of the Setup window.
 constexpr int kSetupDefaultLeft = 10;
 constexpr int kSetupDefaultTop = 400;
 
@@ -44,18 +45,3 @@ struct ModeButton {
 const std::vector<ModeButton>& SetupModeButtons();
 // The button of the id, or nullptr when the id is no mode button.
 const ModeButton* FindModeButton(int id);
-
-// A window edge as the position keys hold it: the whole decimal number.
-std::string PositionText(int edge);
-
-// The position keys a window writes when its left and top edges are where they are now and
-// were saved as before: only the edges that changed, left first.
-struct SettingWrite {
-  std::string key;
-  std::string value;
-  bool operator==(const SettingWrite& other) const {
-    return key == other.key && value == other.value;
-  }
-};
-std::vector<SettingWrite> PositionWrites(const std::string& keyPrefix, int savedLeft, int savedTop,
-                                         int left, int top);

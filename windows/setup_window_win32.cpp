@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "callcheck/dxcc_window_win32.h"
+#include "platform/win32/code_page_text.h"
 #include "platform/win32/control_text.h"
 #include "platform/win32/wide_text.h"
 #include "resources/setup_dialog_ids.h"
@@ -26,6 +28,7 @@ Setup_TARVI::Setup_TARVI() : Dialog(IDD_SETUP) {}
 
 Setup_TARVI::~Setup_TARVI() {
   g_setupWindowHandle.store(nullptr);
+  CloseDxcc();
 }
 
 bool Setup_TARVI::OnInitDialog() {
@@ -141,8 +144,7 @@ void Setup_TARVI::OnModeButton(int id) {
   PostUpdateViews();
 }
 
-// The districts and previous-QSO windows themselves come with their own classes; until then a
-// click can only ask for them.
+// The districts window comes with its own class; until then a click can only ask for it.
 void Setup_TARVI::OnViewKda() {
   if (g_kdaWindow.load() != nullptr) {
     m_viewKda = 0;
@@ -156,12 +158,13 @@ void Setup_TARVI::OnViewKda() {
 }
 
 void Setup_TARVI::OnViewPrevious() {
-  if (g_dxccWindow.load() != nullptr) {
-    g_dxccWindow.store(nullptr);
+  if (DxccOpen()) {
+    CloseDxcc();
     m_viewPrevious = 0;
     WriteSetting("DXCC", "0");
     return;
   }
+  OpenDxcc();
   m_viewPrevious = 1;
   PostUpdateViews();
   WriteSetting("DXCC", "1");
@@ -171,7 +174,7 @@ void Setup_TARVI::OnWindowOnTop() {
   m_onTop = m_onTop != 0 ? 0 : 1;
   g_windowsOnTop = m_onTop;
   WriteSetting("setup_window_on_top", m_onTop != 0 ? "1" : "0");
-  g_dxccWindow.store(nullptr);
+  CloseDxcc();
   g_kdaWindow.store(nullptr);
   DoDataExchange(Exchange::toControls);
   PostUpdateViews();
@@ -189,12 +192,43 @@ void Setup_TARVI::OnAgeChosen() {
 void Setup_TARVI::SavePosition() {
   RECT rect;
   if (!GetWindowRect(GetHwnd(), &rect)) return;
-  for (const SettingWrite& write :
-       PositionWrites("setup", m_savedLeft, m_savedTop, rect.left, rect.top)) {
-    WriteSetting(write.key, write.value);
-  }
-  m_savedLeft = rect.left;
-  m_savedTop = rect.top;
+  SaveWindowPosition("setup", rect.left, rect.top, &m_savedLeft, &m_savedTop);
+}
+
+bool Setup_TARVI::DxccOpen() const {
+  return g_dxccWindow.load() != nullptr;
+}
+
+bool Setup_TARVI::KdaOpen() const {
+  return g_kdaWindow.load() != nullptr;
+}
+
+// A window that cannot be made stays closed; the next refresh tries again.
+void Setup_TARVI::OpenDxcc() {
+  CloseDxcc();
+  auto window = std::make_unique<DXCC>();
+  if (!window->Create(nullptr)) return;
+  ShowWindow(window->GetHwnd(), SW_SHOW);
+  m_dxcc = std::move(window);
+  g_dxccWindow.store(m_dxcc.get());
+  ShowGridFor("");
+}
+
+void Setup_TARVI::OpenKda() {}
+
+void Setup_TARVI::CloseDxcc() {
+  g_dxccWindow.store(nullptr);
+  m_dxcc.reset();  // destroys the window
+}
+
+void Setup_TARVI::ShowGridFor(const std::string& call) {
+  if (!m_dxcc) return;
+  const std::string callUtf8 =
+      platform::CodePageFromWide(CP_UTF8, platform::WideFromCodePage(CP_THREAD_ACP, call));
+  SetWindowTextW(
+      m_dxcc->GetHwnd(),
+      platform::WideFromUtf8(PreviousQsoTitle(g_contestYear, callUtf8, g_homeRegion != 0)).c_str());
+  m_dxcc->RepaintGrid();
 }
 
 void Setup_TARVI::PostUpdateViews() {
@@ -219,8 +253,7 @@ INT_PTR Setup_TARVI::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       SavePosition();
       return FALSE;  // the default handling sets the cursor
     case WM_UPDATE_VIEWS:
-      // The views come with their own windows; a handled request lets the next one through.
-      g_gridRefreshReady.store(1);
+      RefreshPreviousQsoView(*this, HostAutomation::Current());
       return TRUE;
     default:
       return Dialog::OnMessage(message, wParam, lParam);

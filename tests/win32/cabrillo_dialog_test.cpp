@@ -13,6 +13,7 @@
 
 #include "platform/win32/win32.h"
 #include "tests/support/host_api.h"
+#include "tests/support/screenshot_hold.h"
 #include "tests/support/window_closer.h"
 #include "tests/support/work_dir.h"
 
@@ -93,16 +94,9 @@ DialogView Look(HWND dialog, DWORD threadId) {
   return view;
 }
 
-// For cabrillo_dialog_screenshot.sh: names the dialog's screen rectangle and keeps the dialog
-// open for the given time, so that a picture can be taken from outside.
+// For screenshots.sh: keeps the dialog open for the picture.
 void HoldForScreenshot(HWND dialog) {
-  const char* hold = std::getenv("CABRILLO_DIALOG_HOLD_MS");
-  if (!hold) return;
-  RECT r;
-  GetWindowRect(dialog, &r);
-  std::printf("dialog at %ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
-  std::fflush(stdout);
-  Sleep(static_cast<DWORD>(std::atoi(hold)));
+  Sleep(static_cast<DWORD>(AnnounceForScreenshot(dialog)));
 }
 
 // On a helper thread: waits for the header dialog of the given thread, records what it shows,

@@ -9,6 +9,7 @@
 
 #include "platform/win32/scoped_handle.h"
 #include "platform/win32/win32.h"
+#include "tests/support/window_pixels.h"
 
 namespace stats_test {
 namespace {
@@ -49,31 +50,7 @@ class TestWindow {
   }
 
   // The client area's pixels as the window shows them, row by row.
-  std::vector<COLORREF> Capture() const {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kWidth;
-    info.bmiHeader.biHeight = -kHeight;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    platform::ScopedGdiObject<HBITMAP> section(
-        CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    platform::ScopedCreatedDc memory(CreateCompatibleDC(nullptr));
-    const HGDIOBJ previous = SelectObject(memory.get(), section.get());
-    const HDC windowDc = GetDC(m_window);
-    BitBlt(memory.get(), 0, 0, kWidth, kHeight, windowDc, 0, 0, SRCCOPY);
-    ReleaseDC(m_window, windowDc);
-    GdiFlush();
-    std::vector<COLORREF> pixels(static_cast<size_t>(kWidth) * kHeight);
-    const auto* quads = static_cast<const RGBQUAD*>(bits);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-      pixels[i] = RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue);
-    }
-    SelectObject(memory.get(), previous);
-    return pixels;
-  }
+  std::vector<COLORREF> Capture() const { return CaptureClient(m_window, kWidth, kHeight).pixels; }
 
  private:
   HWND m_window = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "resources/setup_dialog_ids.h"
+#include "tests/support/screenshot_hold.h"
 #include "tests/support/simulated_host.h"
 #include "tests/support/work_dir.h"
 
@@ -19,15 +20,9 @@ using Macros = std::vector<std::wstring>;
 
 const wchar_t kSetupCaption[] = L"Setup KELM";
 
-// For setup_window_screenshot.sh: names the window's screen rectangle and keeps it open (the
-// host's thread pumping) for the time SETUP_WINDOW_HOLD_MS gives.
+// For screenshots.sh: keeps the window open (the host's thread pumping) for the picture.
 void HoldForScreenshot(SimulatedHost& host, HWND window) {
-  const char* hold = std::getenv("SETUP_WINDOW_HOLD_MS");
-  if (!hold) return;
-  const RECT r = host_sim::ScreenRect(window);
-  std::printf("window at %ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
-  std::fflush(stdout);
-  host.PumpFor(std::atoi(hold));
+  host.PumpFor(AnnounceForScreenshot(window));
 }
 
 class SetupWindowTest : public testing::Test {

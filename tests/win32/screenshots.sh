@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Takes pictures of the Setup window as the Windows tests open it, in English and in Russian,
-# for a person to look at: <build>/setup_window.png and <build>/setup_window_ru.png (not
-# committed). Needs xvfb-run, xwd and convert.
-# Usage: tests/win32/setup_window_screenshot.sh [build/mingw-x86_64]
+# Takes pictures of the plug-in's windows as the Windows tests open them, for a person to look
+# at: <build>/<name>.png (not committed). Each test named below prints its window's rectangle
+# and keeps it open while WINDOW_HOLD_MS is set. Needs xvfb-run, xwd and convert.
+# Usage: tests/win32/screenshots.sh [build/mingw-x86_64]
 set -euo pipefail
 build=$(realpath "${1:-build/mingw-x86_64}")
 log=$(mktemp)
@@ -20,7 +20,7 @@ picture() {
   : >"$log"
   export filter out
   xvfb-run -a bash -c '
-    (cd "$build/bin" && SETUP_WINDOW_HOLD_MS=4000 WINEPREFIX="$build/wineprefix" WINEDEBUG=-all \
+    (cd "$build/bin" && WINDOW_HOLD_MS=4000 WINEPREFIX="$build/wineprefix" WINEDEBUG=-all \
        /usr/lib/wine/wine64 win32_tests.exe --gtest_filter="$filter" >"$log" 2>&1) &
     geometry=
     for _ in $(seq 150); do
@@ -36,5 +36,7 @@ picture() {
   grep -E "PASSED|FAILED" "$log" || true
   echo "picture: $build/$out"
 }
+picture CabrilloDialogWin32.OpensAsTheTemplateDescribesWithTheLoadedValues cabrillo_dialog.png
 picture SetupWindowTest.FirstStartWithoutSettings setup_window.png
 picture SetupWindowTest.HomeRegionShowsTheRussianTexts setup_window_ru.png
+picture DxccWindowTest.TypedCallShowsItsLastQsosAndTheTunedBand dxcc_window.png
