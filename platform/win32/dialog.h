@@ -25,7 +25,8 @@ class Dialog {
   Dialog& operator=(const Dialog&) = delete;
 
   // Runs the dialog modally, owned by `owner` (may be null), and returns the code it was ended
-  // with, or -1 when it cannot be created. Never throws.
+  // with, or -1 when it cannot be created. While it runs, the keyboard of the thread's modeless
+  // dialogs is handled as in their own loop. Never throws.
   INT_PTR DoModal(HWND owner);
   // Creates the dialog modeless, owned by `owner` (may be null), and returns its window, or null
   // when it cannot be created. The caller's message loop serves it. Never throws.

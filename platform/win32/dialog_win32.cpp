@@ -4,6 +4,25 @@
 
 namespace platform {
 
+namespace {
+
+// Marks the framework's modeless dialogs, for the keyboard routing below.
+const wchar_t kModelessProperty[] = L"platform.Dialog.modeless";
+
+// A modal dialog's loop hands only its own dialog's keys to the dialog manager. While it runs,
+// this filter hands the keys of the thread's modeless dialogs to theirs, so that Tab, Enter and
+// Escape work there too.
+LRESULT CALLBACK ModelessKeysFilter(int code, WPARAM wParam, LPARAM lParam) {
+  auto* message = reinterpret_cast<MSG*>(lParam);
+  if (code >= 0 && message && message->message >= WM_KEYFIRST && message->message <= WM_KEYLAST) {
+    const HWND root = GetAncestor(message->hwnd, GA_ROOT);
+    if (root && GetPropW(root, kModelessProperty) && IsDialogMessageW(root, message)) return TRUE;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
 void Dialog::FillComboLists() {
   const HRSRC found =
       FindResourceW(m_instance, MAKEINTRESOURCEW(m_templateId), MAKEINTRESOURCEW(RT_DIALOG_INIT));
@@ -30,8 +49,11 @@ INT_PTR Dialog::DoModal(HWND owner) {
   if (m_window) return -1;
   m_modal = true;
   m_initialised = false;
+  const HHOOK filter =
+      SetWindowsHookExW(WH_MSGFILTER, ModelessKeysFilter, nullptr, GetCurrentThreadId());
   const INT_PTR result = DialogBoxParamW(m_instance, MAKEINTRESOURCEW(m_templateId), owner,
                                          StaticDialogProc, reinterpret_cast<LPARAM>(this));
+  if (filter) UnhookWindowsHookEx(filter);
   m_window = nullptr;
   return m_initialised ? result : -1;
 }
@@ -42,7 +64,9 @@ HWND Dialog::Create(HWND owner) {
   m_initialised = false;
   const HWND window = CreateDialogParamW(m_instance, MAKEINTRESOURCEW(m_templateId), owner,
                                          StaticDialogProc, reinterpret_cast<LPARAM>(this));
-  return window && window == m_window ? window : nullptr;
+  if (!window || window != m_window) return nullptr;
+  SetPropW(window, kModelessProperty, reinterpret_cast<HANDLE>(1));
+  return window;
 }
 
 void Dialog::End(INT_PTR result) {
@@ -109,6 +133,7 @@ INT_PTR CALLBACK Dialog::StaticDialogProc(HWND window, UINT message, WPARAM wPar
   auto* dialog = reinterpret_cast<Dialog*>(GetWindowLongPtrW(window, DWLP_USER));
   if (!dialog) return FALSE;
   if (message == WM_NCDESTROY) {
+    RemovePropW(window, kModelessProperty);
     // The last message: the object is free of the window before its handler runs.
     SetWindowLongPtrW(window, DWLP_USER, 0);
     dialog->m_window = nullptr;

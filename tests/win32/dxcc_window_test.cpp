@@ -180,9 +180,19 @@ TEST_F(DxccWindowTest, ViewPreviousQsoOpensAndClosesTheWindowAndKeepsItsKey) {
   ASSERT_NE(third, nullptr);
   EXPECT_TRUE(host_sim::IsTopmost(third));
 
+  // Escape in the view hides it; it still counts as open, so the next click closes it.
+  host_sim::PressEscape(GetDlgItem(third, IDC_DXCC_GRID));
+  ASSERT_TRUE(m_host.PumpUntil([&] { return !IsWindowVisible(third); }));
+  EXPECT_TRUE(IsWindow(third));
+  ASSERT_TRUE(host_sim::Click(setup, IDC_SETUP_VIEW_PREVIOUS));
+  EXPECT_TRUE(m_host.WaitUntilGone(third));
+  ASSERT_TRUE(host_sim::Click(setup, IDC_SETUP_VIEW_PREVIOUS));
+  const HWND fourth = WaitForDxcc();
+  ASSERT_NE(fourth, nullptr);
+
   // Escape on the Setup window ends the thread, and the view goes with it.
   host_sim::PressEscape(setup);
-  EXPECT_TRUE(m_host.WaitUntilGone(third));
+  EXPECT_TRUE(m_host.WaitUntilGone(fourth));
 }
 
 TEST_F(DxccWindowTest, PositionResizeAndKeysOfTheWindow) {
