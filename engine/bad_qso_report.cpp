@@ -2,6 +2,7 @@
 
 #include "common/date_format.h"
 #include "platform/file_replace.h"
+#include "platform/whole_file.h"
 
 const char kReportHeader[] = "KELM TEST UBN file ";
 
@@ -52,8 +53,8 @@ ReportAppender::~ReportAppender() {
 
 void ReportAppender::WriteLine(const std::string& line) {
   if (!m_opened) {
-    m_file = platform::OpenFile(m_path, "ab");
+    m_file = platform::FileSystem::Current().OpenForWriting(m_path, platform::WriteMode::kAppend);
     m_opened = true;
   }
-  m_file.Write(line + kLineEnd);
+  if (m_file) m_file->Write(line + kLineEnd);
 }

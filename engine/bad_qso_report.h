@@ -4,11 +4,12 @@
 // line is the header; every further line reports one failed check of a QSO, or one earlier QSO
 // that it duplicates. Lines end in CR LF. Failures to open or write are silent.
 
+#include <memory>
 #include <string>
 
 #include "common/date_time.h"
 #include "engine/host_args.h"
-#include "platform/file_handle.h"
+#include "platform/file_system.h"
 
 extern const char kReportHeader[];  // "KELM TEST UBN file "
 
@@ -48,6 +49,6 @@ class ReportAppender {
 
  private:
   const std::string& m_path;
-  platform::FileHandle m_file;
+  std::unique_ptr<platform::WritableFile> m_file;
   bool m_opened = false;  // opening was tried
 };

@@ -1,15 +1,13 @@
 // Settings file with the observable rules of the Windows private-profile functions.
-#include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "common/string_util.h"
-#include "platform/file_path.h"
 #include "platform/file_replace.h"
 #include "platform/settings_store.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -88,19 +86,6 @@ std::string Truncated(std::string value) {
   return value;
 }
 
-enum class ReadResult { kRead, kMissing, kFailed };
-
-ReadResult ReadFile(const std::string& path, std::string* content) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kFailed;
-  char buffer[4096];
-  size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) content->append(buffer, count);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return failed ? ReadResult::kFailed : ReadResult::kRead;
-}
-
 class PosixSettingsStore : public SettingsStore {
  public:
   std::string Read(const std::string& file, const std::string& section, const std::string& key,
@@ -108,7 +93,7 @@ class PosixSettingsStore : public SettingsStore {
     std::string content;
     {
       std::lock_guard<std::mutex> lock(FileMutex());
-      if (ReadFile(NativePath(file), &content) != ReadResult::kRead) return Default(defaultValue);
+      if (ReadWholeFile(file, &content) != ReadResult::kRead) return Default(defaultValue);
     }
     bool inSection = false;
     for (const Line& line : SplitLines(content)) {
@@ -127,10 +112,9 @@ class PosixSettingsStore : public SettingsStore {
 
   bool Write(const std::string& file, const std::string& section, const std::string& key,
              const std::string& value) override {
-    const std::string path = NativePath(file);
     std::lock_guard<std::mutex> lock(FileMutex());
     std::string content;
-    if (ReadFile(path, &content) == ReadResult::kFailed) return false;  // never lose it
+    if (ReadWholeFile(file, &content) == ReadResult::kFailed) return false;  // never lose it
     std::vector<Line> lines = SplitLines(content);
 
     int sectionLine = -1;
@@ -171,7 +155,7 @@ class PosixSettingsStore : public SettingsStore {
 
     std::string out;
     for (const Line& line : lines) out += line.text + line.end;
-    return ReplaceFileContent(path, out);  // no folder is made
+    return ReplaceFileContent(file, out);  // no folder is made
   }
 
  private:
