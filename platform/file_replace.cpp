@@ -8,7 +8,7 @@ namespace platform {
 
 bool ReplaceFileContent(const std::string& path, const std::string& content) {
   FileSystem& files = FileSystem::Current();
-  if (files.KindOf(path) == FileKind::kOther) return false;
+  if (path.empty() || files.KindOf(path) == FileKind::kOther) return false;
   const std::string temporary = path + ".tmp";
   std::unique_ptr<WritableFile> file = files.OpenForWriting(temporary, WriteMode::kTruncate);
   if (!file) return false;

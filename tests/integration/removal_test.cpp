@@ -138,12 +138,14 @@ TEST_F(RemovalTest, FirstLineIsDroppedOnlyWhenItIsTheHeader) {
   EXPECT_EQ(Report(), kHeaderLine + lines[0]);
 }
 
-TEST_F(RemovalTest, MissingReportIsRewrittenWithItsHeaderOnly) {
+// The report's lines are the session's: a deleted file is written again with every line kept.
+TEST_F(RemovalTest, MissingReportIsRewrittenWithTheLinesKept) {
   ASSERT_EQ(m_host.Reset(), 1);
   ASSERT_EQ(m_host.Add(QsoAt("DL1AA", "20m", "CW", 15, 30)), 0);
+  const std::string report = Report();
   std::filesystem::remove(kReportName);
   EXPECT_EQ(m_host.Remove(QsoAt("RA3BBB", "80m", "CW", 15, 31)), 1);
-  EXPECT_EQ(Report(), kHeaderLine);
+  EXPECT_EQ(Report(), report);
 }
 
 TEST(RemovalBeforeReset, SearchesTheLogAndWritesNoFile) {
