@@ -122,6 +122,11 @@ void MemoryFiles::SetContent(const std::string& path, const std::string& content
   m_nodes[Key(path)] = node;
 }
 
+void MemoryFiles::Erase(const std::string& path) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_nodes.erase(Key(path));
+}
+
 std::string MemoryFiles::Content(const std::string& path) const {
   std::lock_guard<std::mutex> lock(m_mutex);
   const auto node = m_nodes.find(Key(path));

@@ -26,6 +26,8 @@ class MemoryFiles : public platform::FileSystem {
   void AddFolder(const std::string& path);
   void AddOther(const std::string& path);
   void SetContent(const std::string& path, const std::string& content);
+  // Takes away whatever is at the path, folder or not, as another program would.
+  void Erase(const std::string& path);
   // The content of a file; "" when no file is there.
   std::string Content(const std::string& path) const;
   bool Exists(const std::string& path) const;
