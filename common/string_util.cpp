@@ -64,3 +64,12 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
+
+std::string FromHost(const char* text) {
+  std::string clean = text ? text : "";
+  for (char& c : clean) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) c = ' ';
+  }
+  return clean;
+}

@@ -27,7 +27,7 @@ char LowerAscii(char c);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 bool StartsWithNoCase(const std::string& text, const std::string& prefix);
 
-// Null-safe conversion of a host text.
-inline std::string FromHost(const char* text) {
-  return text ? std::string(text) : std::string();
-}
+// A host text as the module takes it: a null text is empty, and every control character
+// (below 0x20, and DEL) becomes a blank, so that no host text can end a line or start another
+// in a file the module writes.
+std::string FromHost(const char* text);

@@ -1,7 +1,6 @@
 #include "engine/bad_qso_report.h"
 
 #include "common/date_format.h"
-#include "platform/file_replace.h"
 
 const char kReportHeader[] = "KELM TEST UBN file ";
 
@@ -12,7 +11,6 @@ const char kDupeMarker[] = "   DUPE !!!";
 
 namespace {
 
-const char kLineEnd[] = "\r\n";
 const char kGap[] = "  ";
 
 }  // namespace
@@ -30,30 +28,4 @@ std::string FormatReportLine(const QsoArgs& qso, const std::string& dateText, co
     line += *field;
   }
   return line + marker;
-}
-
-void AppendReportLine(const std::string& line, std::string* lines) {
-  *lines += line;
-  *lines += kLineEnd;
-}
-
-void WriteReport(const std::string& path, const std::string& lines) {
-  std::string content;
-  content.reserve(sizeof kReportHeader + sizeof kLineEnd + lines.size());
-  content += kReportHeader;
-  content += kLineEnd;
-  content += lines;
-  platform::ReplaceFileContent(path, content);
-}
-
-ReportAppender::~ReportAppender() {
-  if (!m_opened) platform::CreateFileIfMissing(m_path);
-}
-
-void ReportAppender::WriteLine(const std::string& line) {
-  if (!m_opened) {
-    m_file = platform::OpenFile(m_path, "ab");
-    m_opened = true;
-  }
-  m_file.Write(line + kLineEnd);
 }

@@ -1,11 +1,15 @@
 #include "engine/intake.h"
 
+#include <string>
+#include <vector>
+
 #include "common/date_format.h"
 #include "engine/bad_qso_report.h"
 #include "engine/contest_rules.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/qso_time.h"
+#include "engine/report_lines.h"
 #include "engine/tour.h"
 #include "platform/module_lock.h"
 #include "state/module_state.h"
@@ -43,7 +47,6 @@ std::string ReportDate(const COleDateTime& time) {
 }  // namespace
 
 int AddQso(const QsoArgs& args) {
-  ReportAppender report(g_reportFile);
   const COleDateTime time = QsoTime(args);
   const std::string tour = TourOf(FormattedHour(&time), g_startHour);
 
@@ -56,7 +59,8 @@ int AddQso(const QsoArgs& args) {
     rejection = kNoNumberMarker;
   }
   if (rejection) {
-    report.WriteLine(FormatReportLine(args, ReportDate(time), rejection));
+    platform::ModuleLock lock(platform::ModuleMutex());
+    g_reportLines.Add(g_reportFile, {FormatReportLine(args, ReportDate(time), rejection)});
     return 0;
   }
 
@@ -67,12 +71,14 @@ int AddQso(const QsoArgs& args) {
   for (const int position : g_logIndex.RecordsOf(record.m_strCall)) {
     if (Duplicates(record, g_log[position])) ++earlierDuplicates;
   }
+  std::vector<std::string> dupeLines;
   if (earlierDuplicates > 0) {
-    const std::string line = FormatReportLine(args, ReportDate(time), kDupeMarker);
-    for (int i = 0; i < earlierDuplicates; ++i) report.WriteLine(line);
+    dupeLines.assign(static_cast<size_t>(earlierDuplicates),
+                     FormatReportLine(args, ReportDate(time), kDupeMarker));
     record.m_bNotCounted = 1;
     record.m_bDupe = 1;
   }
   g_logIndex.Append(record);
+  g_reportLines.Add(g_reportFile, dupeLines);
   return 1;
 }

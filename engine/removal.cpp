@@ -2,10 +2,10 @@
 
 #include "common/date_format.h"
 #include "common/string_util.h"
-#include "engine/bad_qso_report.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/qso_time.h"
+#include "engine/report_lines.h"
 #include "platform/module_lock.h"
 #include "state/module_state.h"
 
@@ -25,24 +25,6 @@ void RemoveFromLog(const QsoArgs& args, const COleDateTime& time) {
   if (g_log.IsEmpty()) g_workedBands.RemoveAll();
 }
 
-// The report's lines after its header, each with its line end, without those that name the
-// call at the time key. Only a first line that is the header is taken for it; any other goes
-// through the filter.
-std::string RetainedReportLines(const std::string& call, const std::string& timeKey) {
-  std::string retained;
-  if (!g_reportReader.Open(g_reportFile)) return retained;
-  bool first = true;
-  while (g_reportReader.ReadLine(&g_reportLine)) {
-    const bool header = first && g_reportLine == kReportHeader;
-    first = false;
-    if (header) continue;
-    if (Contains(g_reportLine, call) && Contains(g_reportLine, timeKey)) continue;
-    AppendReportLine(g_reportLine, &retained);
-  }
-  g_reportReader.Close();
-  return retained;
-}
-
 }  // namespace
 
 int RemoveQso(const QsoArgs& args) {
@@ -50,7 +32,12 @@ int RemoveQso(const QsoArgs& args) {
   const COleDateTime time = QsoTime(args);
   RemoveFromLog(args, time);
 
+  // The lines that name the call at the time key go; an empty call names none.
   const std::string timeKey = " " + FormatDateTime(&time, "%H%M") + " ";
-  WriteReport(g_reportFile, RetainedReportLines(args.call, timeKey));
+  const std::string& call = args.call;
+  platform::ModuleLock lock(platform::ModuleMutex());
+  g_reportLines.RemoveIf(g_reportFile, [&](const std::string& line) {
+    return !call.empty() && Contains(line, call) && Contains(line, timeKey);
+  });
   return 1;
 }

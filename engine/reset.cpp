@@ -7,6 +7,7 @@
 #include "engine/bad_qso_report.h"
 #include "engine/contest_rules.h"
 #include "engine/log_index.h"
+#include "engine/report_lines.h"
 #include "platform/directory_search.h"
 #include "platform/module_lock.h"
 #include "platform/text_file.h"
@@ -96,6 +97,7 @@ void ResetContestState(const ResetArgs& args) {
 }
 
 void StartReport(const COleDateTime* contestDate) {
+  platform::ModuleLock lock(platform::ModuleMutex());
   g_reportFile = ReportFileName(contestDate);
-  WriteReport(g_reportFile, std::string());
+  g_reportLines.Start(g_reportFile);
 }

@@ -1,20 +1,21 @@
 #include "platform/file_replace.h"
 
-#include <cstdio>
+#include <memory>
 
-#include "platform/file_handle.h"
-#include "platform/file_path.h"
+#include "platform/file_system.h"
 
 namespace platform {
 
 bool ReplaceFileContent(const std::string& path, const std::string& content) {
+  FileSystem& files = FileSystem::Current();
+  if (path.empty() || files.KindOf(path) == FileKind::kOther) return false;
   const std::string temporary = path + ".tmp";
-  FileHandle file = OpenFile(temporary, "wb");
+  std::unique_ptr<WritableFile> file = files.OpenForWriting(temporary, WriteMode::kTruncate);
   if (!file) return false;
-  const bool written = file.Write(content);
-  const bool closed = file.Close();
-  if (written && closed && MoveFileOver(temporary, path)) return true;
-  std::remove(NativePath(temporary).c_str());
+  const bool written = file->Write(content);
+  const bool closed = file->Close();
+  if (written && closed && files.Rename(temporary, path)) return true;
+  files.Remove(temporary);
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/module_lock.h"
 #include "platform/settings_store.h"
 #include "platform/user_interface.h"
@@ -14,6 +15,7 @@ namespace {
 std::atomic<SettingsStore*> g_settingsOverride{nullptr};
 std::atomic<UserInterface*> g_uiOverride{nullptr};
 std::atomic<Clock*> g_clockOverride{nullptr};
+std::atomic<FileSystem*> g_filesOverride{nullptr};
 
 class SystemClock : public Clock {
  public:
@@ -53,6 +55,13 @@ Clock& Clock::Current() {
 }
 void Clock::InstallForTesting(Clock* clock) {
   g_clockOverride = clock;
+}
+
+FileSystem& FileSystem::Current() {
+  return InstalledOr(g_filesOverride, PlatformFileSystem());
+}
+void FileSystem::InstallForTesting(FileSystem* files) {
+  g_filesOverride = files;
 }
 
 }  // namespace platform

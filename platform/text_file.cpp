@@ -1,7 +1,5 @@
 #include "platform/text_file.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 
 namespace platform {
@@ -13,10 +11,7 @@ constexpr size_t kBlockSize = 1 << 16;
 
 bool TextFileReader::Open(const std::string& path) {
   Close();
-  m_file = OpenFile(path, "rb");
-  // A folder never opens as a file (POSIX lets fopen open it for reading).
-  struct stat info;
-  if (m_file && fstat(fileno(m_file.get()), &info) == 0 && S_ISDIR(info.st_mode)) Close();
+  m_file = FileSystem::Current().OpenForReading(path);
   return IsOpen();
 }
 
@@ -43,16 +38,15 @@ bool TextFileReader::ReadLine(std::string* line) {
 }
 
 void TextFileReader::Close() {
-  m_file.Close();
+  m_file.reset();
   std::vector<char>().swap(m_block);
   m_begin = m_end = 0;
 }
 
 bool TextFileReader::Fill() {
   m_block.resize(kBlockSize);
-  m_begin = 0;
-  m_end = std::fread(m_block.data(), 1, m_block.size(), m_file.get());
-  return m_end > 0;
+  m_begin = m_end = 0;
+  return m_file->Read(m_block.data(), m_block.size(), &m_end) && m_end > 0;
 }
 
 }  // namespace platform

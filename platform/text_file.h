@@ -1,16 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/file_handle.h"
+#include "platform/file_system.h"
 
 namespace platform {
 
-// Reads a text file line by line with the line end ("\n" or "\r\n") removed. Paths may use
-// backslashes. Owns its file; closes it on Close() and on destruction. Reads the file in blocks,
-// held while it is open.
+// Reads a text file line by line with the line end ("\n" or "\r\n") removed, through the
+// installed file system: only a regular file opens. Paths may use backslashes. Owns its file;
+// closes it on Close() and on destruction. Reads the file in blocks, held while it is open; a
+// read error ends the file.
 class TextFileReader {
  public:
   TextFileReader() = default;
@@ -21,13 +23,13 @@ class TextFileReader {
   // False at the end of the file. A last line without a line end is still a line.
   bool ReadLine(std::string* line);
   void Close();
-  bool IsOpen() const { return static_cast<bool>(m_file); }
+  bool IsOpen() const { return m_file != nullptr; }
 
  private:
   // Reads the next block; false at the end of the file or on a read error.
   bool Fill();
 
-  FileHandle m_file;
+  std::unique_ptr<ReadableFile> m_file;
   std::vector<char> m_block;
   size_t m_begin = 0;  // the unread part of the block
   size_t m_end = 0;

@@ -5,6 +5,7 @@
 #include "engine/contest_rules.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
+#include "engine/report_lines.h"
 #include "plugin/app.h"
 #include "reports/cabrillo_log.h"
 #include "windows/host_link.h"
@@ -27,7 +28,7 @@ std::string g_contestDate;
 std::string g_contestYear;
 std::string g_hostVersion;
 std::string g_reportFile;
-std::string g_reportLine;
+ReportLines g_reportLines;
 std::string g_commandResult;
 std::string g_currentCall;
 CStringArray g_workedBands;
@@ -36,7 +37,6 @@ const std::string g_iniFile = "Plugins\\KELM.ini";
 std::string g_startHour;
 std::string g_age;
 CStringArray g_gridRows[6];
-platform::TextFileReader g_reportReader;
 std::string g_resultText;
 
 int g_exportMode = 0;

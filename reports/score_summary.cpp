@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/string_util.h"
-#include "engine/bad_qso_report.h"
 #include "engine/qso_record.h"
+#include "engine/report_lines.h"
 #include "platform/module_lock.h"
 #include "reports/band_order.h"
 #include "state/module_state.h"
@@ -64,20 +64,6 @@ std::vector<std::array<Tally, 2>> CountBands() {
   return tallies;
 }
 
-// The report's lines that tell of a bad QSO: every line (empty ones and a last one without line
-// end included) but the header line and the DUPE lines.
-int CountBadQsoLines() {
-  int count = 0;
-  if (!g_reportReader.Open(g_reportFile)) return count;
-  for (bool first = true; g_reportReader.ReadLine(&g_reportLine); first = false) {
-    if (first && g_reportLine == kReportHeader) continue;
-    if (EndsWith(g_reportLine, kDupeMarker)) continue;
-    ++count;
-  }
-  g_reportReader.Close();
-  return count;
-}
-
 }  // namespace
 
 const char* BuildScoreSummary() {
@@ -90,7 +76,8 @@ const char* BuildScoreSummary() {
   {
     platform::ModuleLock lock(platform::ModuleMutex());
     SortBandsDescending(g_workedBands);
-    const int bad = CountBadQsoLines();
+    g_reportLines.Repair(g_reportFile);
+    const int bad = g_reportLines.BadQsoCount();
     const std::vector<std::array<Tally, 2>> tallies = CountBands();
     for (int tour = 1; tour <= 2; ++tour) {
       g_resultText += FormatText("Tour %i\r\n", tour);

@@ -15,7 +15,6 @@
 #include <string>
 
 #include "common/string_list.h"
-#include "platform/text_file.h"
 
 class CTestApp;
 class CContestRules;
@@ -23,6 +22,7 @@ class CCabrilloLog;
 class CHostLink;
 class CInfoArray;
 class LogIndex;
+class ReportLines;
 class Setup_TARVI;
 class oblast;
 class DXCC;
@@ -44,7 +44,8 @@ extern std::string g_contestDate;
 extern std::string g_contestYear;
 extern std::string g_hostVersion;
 extern std::string g_reportFile;
-extern std::string g_reportLine;
+// Guarded; the bad-QSO report's lines, the truth of which the file g_reportFile is the copy.
+extern ReportLines g_reportLines;
 extern std::string g_commandResult;
 extern std::string g_currentCall;
 extern CStringArray g_workedBands;  // guarded
@@ -53,7 +54,6 @@ extern const std::string g_iniFile;
 extern std::string g_startHour;
 extern std::string g_age;
 extern CStringArray g_gridRows[6];  // guarded
-extern platform::TextFileReader g_reportReader;
 extern std::string g_resultText;
 
 extern int g_exportMode;

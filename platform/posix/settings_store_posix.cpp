@@ -1,15 +1,13 @@
 // Settings file with the observable rules of the Windows private-profile functions.
-#include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "common/string_util.h"
-#include "platform/file_path.h"
 #include "platform/file_replace.h"
 #include "platform/settings_store.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -23,10 +21,40 @@ std::mutex& FileMutex() {
   return mutex;
 }
 
+// One line of the file and what it holds, worked out once when the file is parsed. There are
+// no comment lines: ";x=1" is the key ";x"; a line without '=' is a key without a value (reads
+// give the default).
 struct Line {
+  enum class Kind { kBlank, kSection, kEntry };
+
   std::string text;  // without its line end
   std::string end;   // "\r\n", "\n" or "" for a last line without one
+  Kind kind = Kind::kBlank;
+  std::string name;   // section name or key, trimmed
+  std::string value;  // raw value of an entry
+  bool hasValue = false;
 };
+
+void Parse(Line* line) {
+  const std::string trimmed = Trim(line->text);
+  line->value.clear();
+  line->hasValue = false;
+  if (trimmed.empty()) {
+    line->kind = Line::Kind::kBlank;
+    line->name.clear();
+  } else if (trimmed[0] == '[') {
+    line->kind = Line::Kind::kSection;
+    const size_t close = trimmed.find(']');
+    line->name =
+        Trim(trimmed.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+  } else {
+    line->kind = Line::Kind::kEntry;
+    const size_t equals = trimmed.find('=');
+    line->hasValue = equals != std::string::npos;
+    line->name = Trim(trimmed.substr(0, equals));
+    if (line->hasValue) line->value = trimmed.substr(equals + 1);
+  }
+}
 
 std::vector<Line> SplitLines(const std::string& content) {
   std::vector<Line> lines;
@@ -46,30 +74,42 @@ std::vector<Line> SplitLines(const std::string& content) {
       line.text.pop_back();
       line.end = "\r" + line.end;
     }
-    lines.push_back(line);
+    Parse(&line);
+    lines.push_back(std::move(line));
   }
   return lines;
 }
 
-// The section name of a "[name]" line, trimmed; false for other lines.
-bool SectionName(const std::string& line, std::string* name) {
-  const std::string trimmed = Trim(line);
-  if (trimmed.empty() || trimmed[0] != '[') return false;
-  const size_t close = trimmed.find(']');
-  *name = Trim(trimmed.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-  return true;
+// The last settings file parsed, shared by every store under FileMutex: a file whose content
+// has not changed since is not parsed again, however large it is. The content is compared
+// whole, so every change, whoever made it, is seen by the next read.
+struct ParsedFile {
+  bool valid = false;
+  std::string content;
+  std::vector<Line> lines;
+  std::string scratch;  // the last content read, kept to spare a large file fresh memory
+};
+
+ParsedFile& LastParsed() {
+  static ParsedFile parsed;
+  return parsed;
 }
 
-// The key of an entry line, trimmed, and its raw value. A line without '=' is a key without
-// a value (reads give the default); there are no comment lines: ";x=1" is the key ";x".
-bool KeyAndValue(const std::string& line, std::string* key, std::string* value, bool* hasValue) {
-  const std::string trimmed = Trim(line);
-  if (trimmed.empty()) return false;
-  const size_t equals = trimmed.find('=');
-  *hasValue = equals != std::string::npos;
-  *key = Trim(trimmed.substr(0, equals));
-  *value = *hasValue ? trimmed.substr(equals + 1) : std::string();
-  return true;
+// The file's lines, parsed anew only when its content differs from the last parse. Call with
+// FileMutex held.
+ReadResult Load(const std::string& file, const std::vector<Line>** lines) {
+  static const std::vector<Line> kNoLines;
+  ParsedFile& parsed = LastParsed();
+  const ReadResult result = ReadWholeFile(file, &parsed.scratch);
+  *lines = &kNoLines;
+  if (result != ReadResult::kRead) return result;
+  if (!parsed.valid || parsed.content != parsed.scratch) {
+    parsed.lines = SplitLines(parsed.scratch);
+    parsed.content.swap(parsed.scratch);
+    parsed.valid = true;
+  }
+  *lines = &parsed.lines;
+  return result;
 }
 
 std::string Unquote(std::string value) {
@@ -88,38 +128,20 @@ std::string Truncated(std::string value) {
   return value;
 }
 
-enum class ReadResult { kRead, kMissing, kFailed };
-
-ReadResult ReadFile(const std::string& path, std::string* content) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return errno == ENOENT ? ReadResult::kMissing : ReadResult::kFailed;
-  char buffer[4096];
-  size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) content->append(buffer, count);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return failed ? ReadResult::kFailed : ReadResult::kRead;
-}
-
 class PosixSettingsStore : public SettingsStore {
  public:
   std::string Read(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& defaultValue) override {
-    std::string content;
-    {
-      std::lock_guard<std::mutex> lock(FileMutex());
-      if (ReadFile(NativePath(file), &content) != ReadResult::kRead) return Default(defaultValue);
-    }
+    std::lock_guard<std::mutex> lock(FileMutex());
+    const std::vector<Line>* lines = nullptr;
+    if (Load(file, &lines) != ReadResult::kRead) return Default(defaultValue);
     bool inSection = false;
-    for (const Line& line : SplitLines(content)) {
-      std::string name, lineKey, value;
-      bool hasValue = false;
-      if (SectionName(line.text, &name)) {
+    for (const Line& line : *lines) {
+      if (line.kind == Line::Kind::kSection) {
         if (inSection) break;  // only the first section of the name counts
-        inSection = EqualsNoCase(name, section);
-      } else if (inSection && KeyAndValue(line.text, &lineKey, &value, &hasValue) &&
-                 EqualsNoCase(lineKey, key)) {
-        return hasValue ? Truncated(Unquote(value)) : Default(defaultValue);
+        inSection = EqualsNoCase(line.name, section);
+      } else if (inSection && line.kind == Line::Kind::kEntry && EqualsNoCase(line.name, key)) {
+        return line.hasValue ? Truncated(Unquote(line.value)) : Default(defaultValue);
       }
     }
     return Default(defaultValue);
@@ -127,27 +149,23 @@ class PosixSettingsStore : public SettingsStore {
 
   bool Write(const std::string& file, const std::string& section, const std::string& key,
              const std::string& value) override {
-    const std::string path = NativePath(file);
     std::lock_guard<std::mutex> lock(FileMutex());
-    std::string content;
-    if (ReadFile(path, &content) == ReadResult::kFailed) return false;  // never lose it
-    std::vector<Line> lines = SplitLines(content);
+    const std::vector<Line>* loaded = nullptr;
+    if (Load(file, &loaded) == ReadResult::kFailed) return false;  // never lose it
+    std::vector<Line> lines = *loaded;
 
     int sectionLine = -1;
     int lastEntry = -1;  // last non-blank line of the section
     int keyLine = -1;
-    std::string existingKey;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-      std::string name, lineKey, lineValue;
-      bool hasValue = false;
-      if (SectionName(lines[i].text, &name)) {
+      const Line& line = lines[i];
+      if (line.kind == Line::Kind::kSection) {
         if (sectionLine >= 0) break;
-        if (EqualsNoCase(name, section)) sectionLine = lastEntry = i;
-      } else if (sectionLine >= 0 && KeyAndValue(lines[i].text, &lineKey, &lineValue, &hasValue)) {
+        if (EqualsNoCase(line.name, section)) sectionLine = lastEntry = i;
+      } else if (sectionLine >= 0 && line.kind == Line::Kind::kEntry) {
         lastEntry = i;
-        if (EqualsNoCase(lineKey, key)) {
+        if (EqualsNoCase(line.name, key)) {
           keyLine = i;
-          existingKey = lineKey;
           break;
         }
       }
@@ -157,21 +175,34 @@ class PosixSettingsStore : public SettingsStore {
     const size_t start = value.find_first_not_of(kBlanks);
     const std::string stored = start == std::string::npos ? std::string() : value.substr(start);
     if (keyLine >= 0) {
-      lines[keyLine].text = existingKey + "=" + stored;
+      lines[keyLine].text = lines[keyLine].name + "=" + stored;
+      Parse(&lines[keyLine]);
     } else {
       if (!lines.empty() && lines.back().end.empty()) lines.back().end = "\r\n";
-      const Line entry{key + "=" + stored, "\r\n"};
+      Line entry;
+      entry.text = key + "=" + stored;
+      entry.end = "\r\n";
+      Parse(&entry);
       if (sectionLine >= 0) {
         lines.insert(lines.begin() + lastEntry + 1, entry);
       } else {
-        lines.push_back(Line{"[" + section + "]", "\r\n"});
+        Line heading;
+        heading.text = "[" + section + "]";
+        heading.end = "\r\n";
+        Parse(&heading);
+        lines.push_back(heading);
         lines.push_back(entry);
       }
     }
 
     std::string out;
     for (const Line& line : lines) out += line.text + line.end;
-    return ReplaceFileContent(path, out);  // no folder is made
+    if (!ReplaceFileContent(file, out)) return false;  // no folder is made
+    ParsedFile& parsed = LastParsed();
+    parsed.content.swap(out);
+    parsed.lines.swap(lines);
+    parsed.valid = true;
+    return true;
   }
 
  private:

@@ -156,6 +156,53 @@ TEST_F(CabrilloExport, SummaryWritesTheWholeLogWithTheConfirmedHeader) {
             "BadQSO_StatsKELM_14_01_2017.txt\nPlugins\nQarn2.ini\nUA1AAA.cbr\n");
 }
 
+// Line breaks and other control characters in the host's texts become blanks where they enter
+// the module: no key is forged in the settings file, no line in the Cabrillo log, and a QSO
+// gives one report line.
+TEST_F(CabrilloExport, ControlCharactersInHostTextsForgeNoLine) {
+  EXPECT_EQ(ExportReset(m_host, "UA1AAA\r\nAge=99"), 1);
+  HostQso qso = Qso("RA3BBB\r\nEND-OF-LOG:", "CW", "80m", 3550000, 30, "1");
+  qso.rstRcvd = "5\t99";
+  EXPECT_EQ(m_host.Add(qso), 1);
+  EXPECT_EQ(m_host.Add(qso), 1);  // a dupe: one line
+  HostQso rejected = Qso("DL1AA\n", "CW\x7f", "40m", 7010000, 31, "2");
+  EXPECT_EQ(m_host.Add(rejected), 0);
+  const Summary summary = RunSummary(m_host);
+  EXPECT_EQ(summary.message, "Output: File produced: UA1AAA  Age=99.cbr");
+  EXPECT_EQ(ListFolder(m_dir.path()),
+            "BadQSO_StatsKELM_14_01_2017.txt\nPlugins\nUA1AAA  Age=99.cbr\n");
+  EXPECT_EQ(ReadFileBytes("Plugins/KELM.ini"),
+            "[Settings]\r\nMaster=0\r\nBand=ALL\r\nPower=LOW\r\nOperators=UA1AAA  Age=99\r\n"
+            "Name=\r\nAddress=\r\nCategory=SO-YN-AB-MIX-LP\r\nContest=KELM 2017\r\nEmail=\r\n"
+            "Club=\r\nSoapBox=\r\nLoc=\r\nStart=0\r\nClaimed=5\r\n");
+  EXPECT_EQ(ReadFileBytes("BadQSO_StatsKELM_14_01_2017.txt"),
+            "KELM TEST UBN file \r\n"
+            "QSO:  3550  CW  2017-01-14 1530  UA1AAA  599  001  RA3BBB  END-OF-LOG:  5 99  45011"
+            "   DUPE !!!\r\n"
+            "QSO:  7010  CW   2017-01-14 1531  UA1AAA  599  002  DL1AA   599  45012"
+            "   WRONG MODE !!!\r\n");
+  const std::string qsoLine =
+      "QSO:  3550 CW 2017-01-14 1530 UA1AAA  Age=99 599 001    RA3BBB  END-OF-LOG: 5 99 45011\r\n";
+  EXPECT_EQ(ReadFileBytes("UA1AAA  Age=99.cbr"),
+            "START-OF-LOG: 3.0\r\n"
+            "CONTEST: KELM-CONTEST \r\n"
+            "CALLSIGN: UA1AAA  Age=99\r\n"
+            "CATEGORY-OPERATOR: SO-YN-AB-MIX-LP\r\n"
+            "CATEGORY-BAND: ALL\r\n"
+            "CATEGORY-MODE: MIX\r\n"
+            "CATEGORY-POWER: LOW\r\n"
+            "CATEGORY-STATION: FIXED\r\n"
+            "CATEGORY-TRANSMITTER: ONE\r\n"
+            "CLAIMED-SCORE: 5\r\n"
+            "LOCATION: \r\n"
+            "CREATED-BY: Qarn Qarn\r\n"
+            "E-MAIL: \r\n"
+            "NAME: \r\n"
+            "ADDRESS: \r\n"
+            "SOAPBOX: \r\n" +
+                qsoLine + qsoLine + "END-OF-LOG:\r\n");
+}
+
 TEST_F(CabrilloExport, EmptyCallSignNamesTheFileWeko) {
   EXPECT_EQ(ExportReset(m_host, ""), 1);
   EXPECT_EQ(m_host.Add(Qso("RA3BBB", "CW", "80m", 3550000, 30, "1")), 1);

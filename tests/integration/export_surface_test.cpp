@@ -68,8 +68,23 @@ TEST(ExportSurface, ExchangeValidation) {
   auto valid = library.Get<ValidExchange>("?StatsIsValidExchg0@@YAHPBD000HHH@Z");
   ASSERT_TRUE(valid);
   const std::pair<const char*, int> cases[] = {
-      {"00000", 1}, {"12345", 1}, {"599", 0},   {"123456", 0}, {"1234", 0},  {"", 0},
-      {"1234 ", 0}, {" 1234", 0}, {"+1234", 0}, {"12a45", 0},  {"-1234", 0}, {nullptr, 0},
+      {"00000", 1},
+      {"12345", 1},
+      {"599", 0},
+      {"123456", 0},
+      {"1234", 0},
+      {"", 0},
+      {"1234 ", 0},
+      {" 1234", 0},
+      {"+1234", 0},
+      {"12a45", 0},
+      {"-1234", 0},
+      {nullptr, 0},
+      // The digits at both ends of the range, and the bytes just outside it.
+      {"19999", 1},
+      {"90909", 1},
+      {"1234:", 0},
+      {"/1234", 0},
   };
   for (const auto& [exchange, expected] : cases) {
     EXPECT_EQ(valid(exchange, nullptr, nullptr, nullptr, 0, 0, 0), expected)

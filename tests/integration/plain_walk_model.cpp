@@ -115,7 +115,8 @@ int PlainWalkModel::Remove(const HostQso& qso) {
   const std::string timeKey = " " + Clock(qso.time) + " ";
   std::vector<std::string> kept;
   for (const std::string& line : m_lines) {
-    if (line.find(qso.call) == std::string::npos || line.find(timeKey) == std::string::npos) {
+    if (qso.call.empty() || line.find(qso.call) == std::string::npos ||
+        line.find(timeKey) == std::string::npos) {
       kept.push_back(line);
     }
   }

@@ -138,12 +138,72 @@ TEST_F(RemovalTest, FirstLineIsDroppedOnlyWhenItIsTheHeader) {
   EXPECT_EQ(Report(), kHeaderLine + lines[0]);
 }
 
-TEST_F(RemovalTest, MissingReportIsRewrittenWithItsHeaderOnly) {
+// The report's lines are the session's: a deleted file is written again with every line kept.
+TEST_F(RemovalTest, MissingReportIsRewrittenWithTheLinesKept) {
   ASSERT_EQ(m_host.Reset(), 1);
   ASSERT_EQ(m_host.Add(QsoAt("DL1AA", "20m", "CW", 15, 30)), 0);
+  const std::string report = Report();
   std::filesystem::remove(kReportName);
   EXPECT_EQ(m_host.Remove(QsoAt("RA3BBB", "80m", "CW", 15, 31)), 1);
+  EXPECT_EQ(Report(), report);
+}
+
+// An empty call is contained in every text, but it names no line: a removal with it takes
+// none, whoever the lines at that minute belong to.
+TEST_F(RemovalTest, EmptyCallTakesNoReportLine) {
+  ASSERT_EQ(m_host.Reset(), 1);
+  ASSERT_EQ(m_host.Add(QsoAt("RA3BBB", "20m", "CW", 15, 30)), 0);
+  ASSERT_EQ(m_host.Add(QsoAt("DL1AA", "20m", "CW", 15, 30)), 0);
+  ASSERT_EQ(m_host.Add(QsoAt("", "20m", "CW", 15, 30)), 0);
+  const HostQso noCall = QsoAt("", "80m", "CW", 15, 30);
+  ASSERT_EQ(m_host.Add(noCall), 1);
+  ASSERT_EQ(m_host.Add(noCall), 1);  // a DUPE line without call
+  const std::string report = Report();
+  ASSERT_EQ(LinesOf(report).size(), 5u);
+
+  EXPECT_EQ(m_host.Remove(noCall), 1);
+  EXPECT_EQ(Report(), report);
+  ExpectedSummary summary;  // records without call count nowhere
+  summary.tour1 = {"80m\t 0\t 0\t 0\t 0\t 0"};
+  summary.tour2 = {"80m\t 0\t 0\t 0\t 0\t 0"};
+  summary.bad = 3;
+  EXPECT_EQ(m_host.Result(), summary.Text());
+}
+
+// The time key is the whole token " HHMM ": numbers that only hold the four digits inside them
+// keep their lines.
+TEST_F(RemovalTest, TimeKeyMatchesOnlyTheWholeToken) {
+  ASSERT_EQ(m_host.Reset(), 1);
+  for (const char* number : {"01530", "15301", "1530"}) {
+    HostQso qso = QsoAt("RA3BBB", "20m", "CW", 16, 0);
+    qso.nrRcvd = number;
+    ASSERT_EQ(m_host.Add(qso), 0);
+  }
+  const std::vector<std::string> lines = LinesOf(Report());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(m_host.Remove(QsoAt("RA3BBB", "80m", "CW", 15, 30)), 1);
+  EXPECT_EQ(Report(), lines[0] + lines[1] + lines[2]);
+}
+
+// Of two identical QSOs one removal takes exactly one record, the first: the dupe stays marked
+// and keeps its band in the summary, and the next copy is a dupe of it.
+TEST_F(RemovalTest, OneOfTwoIdenticalQsosGoesAndTheDupeStays) {
+  ASSERT_EQ(m_host.Reset(), 1);
+  const HostQso qso = QsoAt("RA3BBB", "80m", "CW", 15, 30);
+  ASSERT_EQ(m_host.Add(qso), 1);
+  ASSERT_EQ(m_host.Add(qso), 1);
+  EXPECT_EQ(m_host.Remove(qso), 1);
   EXPECT_EQ(Report(), kHeaderLine);
+  ExpectedSummary summary;
+  summary.tour1 = {"80m\t 0\t 0\t 0\t 0\t 0"};
+  summary.tour2 = {"80m\t 0\t 0\t 0\t 0\t 0"};
+  summary.dupes = 1;
+  EXPECT_EQ(m_host.Result(), summary.Text());
+
+  ASSERT_EQ(m_host.Add(qso), 1);
+  EXPECT_EQ(LinesOf(Report()).size(), 2u);  // one DUPE line: one record was left
+  summary.dupes = 2;
+  EXPECT_EQ(m_host.Result(), summary.Text());
 }
 
 TEST(RemovalBeforeReset, SearchesTheLogAndWritesNoFile) {

@@ -3,6 +3,10 @@
 
 #include <fstream>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include "tests/integration/engine_fixture.h"
 
 namespace stats_test {
@@ -74,6 +78,30 @@ TEST_F(ReportBlockedTest, ReadOnlyWorkingFolder) {
   EXPECT_EQ(Transcript(), expected);
   EXPECT_FALSE(FileExists(kReportName));
 }
+
+#if !defined(_WIN32)
+// A named pipe that nobody writes to or reads from would hold any plain open of it for ever.
+// In the place of the report it changes no result; in the place of the settings file or the
+// districts file it reads as no file; each pipe is left as it is.
+TEST_F(ReportBlockedTest, PipesInThePlaceOfTheFilesHoldNoCall) {
+  const std::string expected = Writable();
+  ScopedWorkDir dir;
+  PluginsFolder plugins;
+  ASSERT_EQ(mkfifo(kReportName, 0666), 0);
+  EXPECT_EQ(Transcript(), expected);
+
+  ASSERT_EQ(mkfifo("Plugins/kda.dom", 0666), 0);
+  std::filesystem::remove(kSettingsPath);
+  ASSERT_EQ(mkfifo(kSettingsPath, 0666), 0);
+  Host host;
+  EXPECT_EQ(host.Reset(), 1);
+  ExpectedSummary summary;
+  EXPECT_EQ(host.Result(), summary.Text());
+  for (const char* path : {kReportName, "Plugins/kda.dom", kSettingsPath}) {
+    EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::fifo) << path;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace stats_test

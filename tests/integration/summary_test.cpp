@@ -67,7 +67,7 @@ TEST_F(SummaryTest, BandLinesLastAsLongAsTheLogHoldsQsos) {
 }
 
 // Bad QSO counts the report's lines but the header line and the DUPE lines.
-TEST_F(SummaryTest, BadQsoCountsReportLinesBeyondDupesAndHeader) {
+TEST_F(SummaryTest, BadQsoCountsTheReportLinesBeyondDupes) {
   ASSERT_EQ(m_host.Reset(), 1);
   const HostQso qso = QsoAt("DL1AA", "80m", "CW", 15, 1);
   ASSERT_EQ(m_host.Add(qso), 1);
@@ -84,20 +84,10 @@ TEST_F(SummaryTest, BadQsoCountsReportLinesBeyondDupesAndHeader) {
   summary.bad = 1;
   EXPECT_EQ(m_host.Result(), summary.Text());
 
-  // Empty lines and a last line without line end count too.
+  // The figure is the session's: what another program does to the file changes nothing.
   WriteFileBytes(kReportName, std::string(kHeaderLine) + "\r\n\r\nx\r\nlast");
-  summary.bad = 4;
   EXPECT_EQ(m_host.Result(), summary.Text());
-
-  // A report recreated without its header: its first line is a bad QSO too.
-  const std::string wrongBand =
-      "QSO:  14050  CW  2017-01-14 1501  UA1AAA  599  001  DL1AA  599  45012   WRONG BAND !!!";
-  WriteFileBytes(kReportName, wrongBand + "\r\n" + wrongBand + "   DUPE !!!\r\n");
-  summary.bad = 1;
-  EXPECT_EQ(m_host.Result(), summary.Text());
-
   std::filesystem::remove(kReportName);
-  summary.bad = 0;
   EXPECT_EQ(m_host.Result(), summary.Text());
 }
 

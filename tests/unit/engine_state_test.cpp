@@ -8,6 +8,7 @@
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/removal.h"
+#include "engine/report_lines.h"
 #include "plugin/export_steps.h"
 #include "state/module_state.h"
 #include "tests/support/work_dir.h"
@@ -33,6 +34,7 @@ class EngineStateTest : public testing::Test {
     g_logIndex.SetSize(0);
     g_workedBands.RemoveAll();
     g_reportFile.clear();
+    g_reportLines = ReportLines();
     g_startHour.clear();
     g_age.clear();
     g_homeRegion = 0;

@@ -12,6 +12,7 @@
 #include "engine/intake.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
+#include "engine/report_lines.h"
 #include "platform/clock.h"
 #include "platform/module_lock.h"
 #include "platform/user_interface.h"
@@ -54,6 +55,7 @@ class ExportStepsTest : public testing::Test {
     g_logIndex.SetSize(0);
     g_workedBands.RemoveAll();
     g_reportFile.clear();
+    g_reportLines = ReportLines();
     g_startHour.clear();
     g_gridRefreshReady = 1;
   }

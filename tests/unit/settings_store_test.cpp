@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/whole_file.h"
+#include "tests/support/faulty_files.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/work_dir.h"
 
 namespace stats_test {
@@ -183,6 +187,119 @@ TEST_F(SettingsStoreTest, WritersOnTwoThreadsLoseNothing) {
   }
   EXPECT_EQ(found, 2 * kWrites);
 }
+
+// The edges of the read rules: a value of exactly 100 characters gives its first 99, and a pair
+// of quotes around nothing gives the empty text, not the default.
+TEST_F(SettingsStoreTest, ReadRulesAtTheirEdges) {
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred += static_cast<char>('0' + i % 10);
+  WriteFileBytes(kBytesPath,
+                 "[Settings]\r\nHundred=" + hundred + "\r\nQuotes=\"\"\r\nSingle=''\r\nOne=\"\r\n");
+  EXPECT_EQ(Read("Hundred"), hundred.substr(0, 99));
+  EXPECT_EQ(Read("Quotes"), "");
+  EXPECT_EQ(Read("Single"), "");
+  EXPECT_EQ(Read("One"), "\"");
+}
+
+// A new key goes under its own section when that section has no entry, whether another
+// section follows at once or the file ends.
+TEST_F(SettingsStoreTest, NewKeyInAnEmptySectionLandsUnderIt) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"[Settings]\r\n[Other]\r\nAge=1\r\n", "[Settings]\r\nAge=30\r\n[Other]\r\nAge=1\r\n"},
+      {"[Other]\r\nAge=1\r\n[Settings]\r\n", "[Other]\r\nAge=1\r\n[Settings]\r\nAge=30\r\n"},
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(kBytesPath, c.before);
+    EXPECT_TRUE(Write("Age", "30"));
+    EXPECT_EQ(ReadFileBytes(kBytesPath), c.after) << c.before;
+    EXPECT_EQ(Read("Age"), "30") << c.before;
+    EXPECT_EQ(m_store.Read(kFile, "Other", "Age", ""), "1") << c.before;
+  }
+}
+
+// Another program's change is seen by the next read, also when it keeps the file's size.
+TEST_F(SettingsStoreTest, ReadsSeeEveryChangeOfTheFile) {
+  for (const char* value : {"1", "2", "3"}) {
+    WriteFileBytes(kBytesPath, std::string("[Settings]\r\nAge=") + value + "\r\n");
+    EXPECT_EQ(Read("Age"), value);
+  }
+  EXPECT_TRUE(Write("Name", "Ann"));
+  WriteFileBytes(kBytesPath, "[Settings]\r\nAge=4\r\nName=Bob\r\n");
+  EXPECT_EQ(Read("Name"), "Bob");
+  EXPECT_TRUE(Write("Age", "5"));
+  EXPECT_EQ(ReadFileBytes(kBytesPath), "[Settings]\r\nAge=5\r\nName=Bob\r\n");
+}
+
+#if !defined(_WIN32)
+// Our own store (on Windows the system's profile functions write the file). A write that
+// cannot complete leaves the file as it was, every other key included; once the fault has
+// passed the same write goes through.
+TEST(SettingsStoreFaults, AFailedWriteLeavesTheFileWhole) {
+  const std::string before = "[Settings]\r\nAge=35\r\nStart=1\r\nName=Ann Lee\r\n";
+  const struct {
+    const char* name;
+    void (*fault)(FaultyFiles&);
+  } cases[] = {
+      {"disk full", [](FaultyFiles& f) { f.DiskFullAfter(0); }},
+      {"disk full in the middle", [](FaultyFiles& f) { f.DiskFullAfter(20); }},
+      {"short write", [](FaultyFiles& f) { f.ShortWrite(); }},
+      {"rename fails", [](FaultyFiles& f) { f.FailRename("KELM.ini"); }},
+      {"read-only folder", [](FaultyFiles& f) { f.ReadOnlyFolder(); }},
+      {"unreadable", [](FaultyFiles& f) { f.FailRead("KELM.ini"); }},
+  };
+  for (const auto& c : cases) {
+    MemoryFiles memory;
+    memory.AddFolder("Plugins");
+    memory.SetContent("Plugins/KELM.ini", before);
+    FaultyFiles faulty(memory);
+    const std::unique_ptr<SettingsStore> store = platform::NewPlatformSettingsStore();
+    c.fault(faulty);
+    EXPECT_FALSE(store->Write("Plugins\\KELM.ini", "Settings", "Claimed", "120")) << c.name;
+    EXPECT_EQ(memory.Content("Plugins/KELM.ini"), before) << c.name;
+    EXPECT_EQ(memory.Listing(), "Plugins/\nPlugins/KELM.ini\n") << c.name;
+    faulty.Heal();
+    EXPECT_EQ(store->Read("Plugins\\KELM.ini", "Settings", "Age", ""), "35") << c.name;
+    EXPECT_TRUE(store->Write("Plugins\\KELM.ini", "Settings", "Claimed", "120")) << c.name;
+    EXPECT_EQ(memory.Content("Plugins/KELM.ini"), before + "Claimed=120\r\n") << c.name;
+  }
+}
+
+// A settings file of megabytes is parsed once per change: a read of a key costs about what
+// reading the file costs, where a parse of the whole file for every key (as a plain reading
+// of the rules would do) costs many times more.
+TEST(SettingsStoreLargeFile, AReadIsNoParseOfTheWholeFile) {
+  using Clock = std::chrono::steady_clock;
+  ScopedWorkDir dir;
+  std::filesystem::create_directory("Plugins");
+  std::string content = "[Other]\r\n";
+  for (int i = 0; content.size() < 8 * 1024 * 1024; ++i) {
+    content += "Key" + std::to_string(i) + "=some value of the key\r\n";
+  }
+  content += "[Settings]\r\nAge=35\r\n";
+  WriteFileBytes("Plugins/KELM.ini", content);
+  const std::unique_ptr<SettingsStore> store = platform::NewPlatformSettingsStore();
+  ASSERT_EQ(store->Read("Plugins\\KELM.ini", "Settings", "Age", ""), "35");  // the one parse
+
+  const int kReads = 50;
+  Clock::time_point start = Clock::now();
+  std::string bytes;
+  for (int i = 0; i < kReads; ++i) platform::ReadWholeFile("Plugins/KELM.ini", &bytes);
+  const std::chrono::duration<double> reading = Clock::now() - start;
+  start = Clock::now();
+  for (int i = 0; i < kReads; ++i) {
+    ASSERT_EQ(store->Read("Plugins\\KELM.ini", "Settings", "Age", ""), "35");
+  }
+  const std::chrono::duration<double> reads = Clock::now() - start;
+  EXPECT_LT(reads.count(), 10 * reading.count() + 1.0) << "reading the file " << reading.count();
+
+  ASSERT_TRUE(store->Write("Plugins\\KELM.ini", "Settings", "Claimed", "5"));
+  EXPECT_EQ(store->Read("Plugins\\KELM.ini", "Settings", "Claimed", ""), "5");
+  EXPECT_EQ(ReadFileBytes("Plugins/KELM.ini"), content + "Claimed=5\r\n");
+}
+#endif
 
 }  // namespace
 }  // namespace stats_test
