@@ -1,0 +1,47 @@
+# Generates the KDA districts window's boxes from resources/kda_districts.txt (one line per box:
+# code, control id, left, top, width in dialog units; "#" starts a comment line):
+#   kda_district_ids.h        a define per box (IDC_KDA_<code>), the id range and the count;
+#   kda_district_controls.rc  the CONTROL line of each box, for the dialog template;
+#   kda_district_table.inc    the rows of the C++ table {code, id, left, top, width}.
+# A file is rewritten only when its text changes; the list is a configure dependency, so a
+# build after editing it generates them again.
+function(stats_generate_kda_districts list_file out_dir)
+  file(STRINGS "${list_file}" lines REGEX "^[^#]")
+  set(number "[ \t]+([0-9]+)")
+  set(defines "")
+  set(controls "")
+  set(table "")
+  set(count 0)
+  set(first "")
+  set(last "")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line STREQUAL "")
+      continue()
+    endif()
+    if(NOT line MATCHES "^([A-Z][0-9]+)${number}${number}${number}${number}$")
+      message(FATAL_ERROR "${list_file}: not <code> <id> <left> <top> <width>: ${line}")
+    endif()
+    set(code ${CMAKE_MATCH_1})
+    set(id ${CMAKE_MATCH_2})
+    set(box "${CMAKE_MATCH_3}, ${CMAKE_MATCH_4}, ${CMAKE_MATCH_5}")
+    string(APPEND defines "#define IDC_KDA_${code} ${id}\n")
+    string(APPEND controls "CONTROL \"${code}\", IDC_KDA_${code}, \"Button\", "
+                           "BS_AUTOCHECKBOX | WS_TABSTOP, ${box}, 10\n")
+    string(APPEND table "{\"${code}\", IDC_KDA_${code}, ${box}},\n")
+    if(first STREQUAL "" OR id LESS first)
+      set(first ${id})
+    endif()
+    if(last STREQUAL "" OR id GREATER last)
+      set(last ${id})
+    endif()
+    math(EXPR count "${count} + 1")
+  endforeach()
+  set(note "// Generated from resources/kda_districts.txt.\n")
+  set(ids "${note}#pragma once\n\n${defines}\n#define IDC_KDA_FIRST ${first}\n")
+  string(APPEND ids "#define IDC_KDA_LAST ${last}\n#define KDA_DISTRICT_COUNT ${count}\n")
+  file(CONFIGURE OUTPUT "${out_dir}/kda_district_ids.h" CONTENT "${ids}" @ONLY)
+  file(CONFIGURE OUTPUT "${out_dir}/kda_district_controls.rc" CONTENT "${note}${controls}" @ONLY)
+  file(CONFIGURE OUTPUT "${out_dir}/kda_district_table.inc" CONTENT "${note}${table}" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${list_file}")
+endfunction()
