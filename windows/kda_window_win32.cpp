@@ -5,7 +5,7 @@
 #include "resources/setup_dialog_ids.h"
 #include "state/module_state.h"
 #include "state/settings.h"
-#include "windows/setup_rules.h"
+#include "state/window_position.h"
 #include "windows/view_colours_win32.h"
 
 oblast::oblast() : Dialog(IDD_KDA) {}
@@ -51,12 +51,7 @@ void oblast::DoDataExchange(Exchange direction) {
 void oblast::SavePosition() {
   RECT rect;
   if (!GetWindowRect(GetHwnd(), &rect)) return;
-  for (const SettingWrite& write :
-       PositionWrites("oblast", m_savedLeft, m_savedTop, rect.left, rect.top)) {
-    WriteSetting(write.key, write.value);
-  }
-  m_savedLeft = rect.left;
-  m_savedTop = rect.top;
+  SaveWindowPosition("oblast", rect.left, rect.top, &m_savedLeft, &m_savedTop);
 }
 
 INT_PTR oblast::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

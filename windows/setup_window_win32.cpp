@@ -11,11 +11,12 @@
 #include "state/module_state.h"
 #include "state/settings.h"
 #include "windows/host_automation.h"
+#include "windows/kda_window_win32.h"
 #include "windows/setup_rules.h"
+#include "windows/view_colours_win32.h"
 
 namespace {
 
-const COLORREF kBackground = RGB(255, 250, 198);
 std::atomic<HWND> g_setupWindowHandle{nullptr};
 
 }  // namespace
@@ -29,6 +30,7 @@ Setup_TARVI::Setup_TARVI() : Dialog(IDD_SETUP) {}
 Setup_TARVI::~Setup_TARVI() {
   g_setupWindowHandle.store(nullptr);
   CloseDxcc();
+  CloseKda();
 }
 
 bool Setup_TARVI::OnInitDialog() {
@@ -57,7 +59,7 @@ void Setup_TARVI::Initialise() {
   SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SendMessageW(window, WM_SETICON, ICON_BIG,
                reinterpret_cast<LPARAM>(LoadIconW(instance(), MAKEINTRESOURCEW(IDI_STATS))));
-  m_brush.Reset(CreateSolidBrush(kBackground));
+  m_brush.Reset(CreateSolidBrush(kViewBackground));
 
   if (g_homeRegion != 0) ApplyHomeRegionTexts();
   SetWindowTextW(window,
@@ -144,14 +146,14 @@ void Setup_TARVI::OnModeButton(int id) {
   PostUpdateViews();
 }
 
-// The districts window comes with its own class; until then a click can only ask for it.
 void Setup_TARVI::OnViewKda() {
-  if (g_kdaWindow.load() != nullptr) {
+  if (KdaOpen()) {
+    CloseKda();
     m_viewKda = 0;
-    g_kdaWindow.store(nullptr);
     WriteSetting("KDA", "0");
     return;
   }
+  OpenKda();
   m_viewKda = 1;
   PostUpdateViews();
   WriteSetting("KDA", "1");
@@ -175,7 +177,7 @@ void Setup_TARVI::OnWindowOnTop() {
   g_windowsOnTop = m_onTop;
   WriteSetting("setup_window_on_top", m_onTop != 0 ? "1" : "0");
   CloseDxcc();
-  g_kdaWindow.store(nullptr);
+  CloseKda();
   DoDataExchange(Exchange::toControls);
   PostUpdateViews();
 }
@@ -214,7 +216,22 @@ void Setup_TARVI::OpenDxcc() {
   ShowGridFor("");
 }
 
-void Setup_TARVI::OpenKda() {}
+void Setup_TARVI::OpenKda() {
+  CloseKda();
+  auto* window = new oblast;
+  if (!window->Create(nullptr)) {
+    delete window;
+    return;
+  }
+  ShowWindow(window->GetHwnd(), SW_SHOW);
+  g_kdaWindow.store(window);  // the window owns it from here
+}
+
+// The districts window frees itself when its window goes.
+void Setup_TARVI::CloseKda() {
+  oblast* window = g_kdaWindow.exchange(nullptr);
+  if (window && window->GetHwnd()) SendMessageW(window->GetHwnd(), WM_CLOSE, 0, 0);
+}
 
 void Setup_TARVI::CloseDxcc() {
   g_dxccWindow.store(nullptr);
@@ -236,19 +253,10 @@ void Setup_TARVI::PostUpdateViews() {
 }
 
 INT_PTR Setup_TARVI::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (IsColourMessage(message)) {
+    return ViewColours(GetHwnd(), message, wParam, lParam, m_brush.get());
+  }
   switch (message) {
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSCROLLBAR: {
-      DefWindowProcW(GetHwnd(), message, wParam, lParam);
-      const HDC dc = reinterpret_cast<HDC>(wParam);
-      SetTextColor(dc, RGB(0, 0, 0));
-      SetBkColor(dc, kBackground);
-      return reinterpret_cast<INT_PTR>(m_brush.get());
-    }
     case WM_SETCURSOR:
       SavePosition();
       return FALSE;  // the default handling sets the cursor

@@ -44,6 +44,7 @@ class Setup_TARVI : public platform::Dialog, private ViewWindows {
   void SavePosition();
   void PostUpdateViews();
   void CloseDxcc();
+  void CloseKda();
 
   // The view windows, as the refresh sees them.
   bool PreviousWanted() const override { return m_viewPrevious != 0; }

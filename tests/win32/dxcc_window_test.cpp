@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kda_district_ids.h"
 #include "resources/dxcc_dialog_ids.h"
 #include "resources/setup_dialog_ids.h"
 #include "tests/support/screenshot_hold.h"
@@ -163,11 +164,11 @@ TEST_F(DxccWindowTest, ViewPreviousQsoOpensAndClosesTheWindowAndKeepsItsKey) {
   ASSERT_TRUE(host_sim::Click(setup, IDC_SETUP_VIEW_PREVIOUS));
   const HWND dxcc = WaitForDxcc();
   ASSERT_NE(dxcc, nullptr);
-  EXPECT_NE(Settings().find("DXCC=1\r\n"), std::string::npos);
+  EXPECT_TRUE(m_host.PumpUntil([&] { return Settings().find("DXCC=1\r\n") != std::string::npos; }));
 
   ASSERT_TRUE(host_sim::Click(setup, IDC_SETUP_VIEW_PREVIOUS));
   EXPECT_TRUE(m_host.WaitUntilGone(dxcc));
-  EXPECT_NE(Settings().find("DXCC=0\r\n"), std::string::npos);
+  EXPECT_TRUE(m_host.PumpUntil([&] { return Settings().find("DXCC=0\r\n") != std::string::npos; }));
 
   // Window on top closes the open view and the refresh opens a new, topmost one.
   ASSERT_TRUE(host_sim::Click(setup, IDC_SETUP_VIEW_PREVIOUS));
@@ -230,6 +231,47 @@ TEST_F(DxccWindowTest, PositionResizeAndKeysOfTheWindow) {
   button = host_sim::ItemRect(dxcc, IDC_DXCC_GRID);
   EXPECT_GE(button.right - button.left, 0);
   EXPECT_GE(button.bottom - button.top, 0);
+}
+
+// The districts window opens from the settings at the first refresh, at the screen's corner;
+// Window on top closes it and the refresh opens a new one, topmost and with every box clear.
+TEST_F(DxccWindowTest, DistrictsWindowOpensFromTheSettingsAndReopensClear) {
+  ASSERT_TRUE(m_host.started());
+  const HWND setup = Open("KDA=1\r\n");
+  ASSERT_NE(setup, nullptr);
+  const HWND kda = m_host.WaitForDialog(L"KDA");
+  ASSERT_NE(kda, nullptr);
+  EXPECT_EQ(host_sim::ScreenRect(kda).left, 0);
+  EXPECT_EQ(host_sim::ScreenRect(kda).top, 0);
+  EXPECT_FALSE(host_sim::IsTopmost(kda));
+  EXPECT_EQ(host_sim::FindTopWindow({0, L"#32770", kTitle, true}), nullptr);
+  ASSERT_TRUE(host_sim::Click(kda, IDC_KDA_B07));
+  ASSERT_TRUE(host_sim::Click(kda, IDC_KDA_C11));
+  ASSERT_TRUE(m_host.PumpUntil([&] {
+    return host_sim::CheckState(kda, IDC_KDA_B07) == BST_CHECKED &&
+           host_sim::CheckState(kda, IDC_KDA_C11) == BST_CHECKED;
+  }));
+
+  ASSERT_TRUE(host_sim::Click(setup, IDC_SETUP_ON_TOP));
+  EXPECT_TRUE(m_host.WaitUntilGone(kda));
+  const HWND again = m_host.WaitForDialog(L"KDA");
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(host_sim::IsTopmost(again));
+  EXPECT_EQ(host_sim::CheckState(again, IDC_KDA_B07), BST_UNCHECKED);
+  EXPECT_EQ(host_sim::CheckState(again, IDC_KDA_C11), BST_UNCHECKED);
+
+  // View KDA (hidden in the template, so only a command reaches it) closes it and keeps the key.
+  host_sim::PostCommand(setup, IDC_SETUP_VIEW_KDA);
+  EXPECT_TRUE(m_host.WaitUntilGone(again));
+  EXPECT_TRUE(m_host.PumpUntil([&] { return Settings().find("KDA=0\r\n") != std::string::npos; }));
+  host_sim::PostCommand(setup, IDC_SETUP_VIEW_KDA);
+  const HWND third = m_host.WaitForDialog(L"KDA");
+  ASSERT_NE(third, nullptr);
+  EXPECT_TRUE(m_host.PumpUntil([&] { return Settings().find("KDA=1\r\n") != std::string::npos; }));
+
+  // The thread's end closes it.
+  m_host.plugin().RunCommand("HIDEINFO");
+  EXPECT_FALSE(IsWindow(third));
 }
 
 }  // namespace

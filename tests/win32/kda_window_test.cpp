@@ -14,6 +14,7 @@
 #include "platform/win32/module_instance.h"
 #include "state/module_state.h"
 #include "tests/support/plugin_library.h"
+#include "tests/support/screenshot_hold.h"
 #include "tests/support/work_dir.h"
 #include "tools/host_sim/operator_input.h"
 #include "tools/host_sim/window_state.h"
@@ -63,15 +64,11 @@ std::vector<HWND> Children(HWND dialog) {
   return children;
 }
 
-// For kda_window_screenshot.sh: names the window's screen rectangle and keeps it open (its
-// messages served) for the time KDA_WINDOW_HOLD_MS gives.
+// For screenshots.sh: keeps the window open (its messages served) for the picture.
 void HoldForScreenshot(HWND window) {
-  const char* hold = std::getenv("KDA_WINDOW_HOLD_MS");
-  if (!hold) return;
-  const RECT r = host_sim::ScreenRect(window);
-  std::printf("window at %ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
-  std::fflush(stdout);
-  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(std::atoi(hold));
+  const int hold = AnnounceForScreenshot(window);
+  if (hold == 0) return;
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(hold);
   while (GetTickCount64() < end) {
     Serve(window);
     Sleep(10);
