@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/thread_id.h"
+
 const char* CallerTexts::Keep(const std::string& text) {
-  const std::thread::id caller = std::this_thread::get_id();
+  const unsigned long long caller = platform::CurrentThreadId();
   auto own = std::find_if(m_copies.begin(), m_copies.end(),
                           [caller](const Copy& copy) { return copy.owner == caller; });
   if (own != m_copies.end()) {

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <list>
 #include <string>
-#include <thread>
 
 // Copies of the text an export returns, one per calling thread, so that a text handed to one
 // thread stays whole while another thread calls the same export. A host that keeps to one call
@@ -20,7 +19,7 @@ class CallerTexts {
 
  private:
   struct Copy {
-    std::thread::id owner;
+    unsigned long long owner;  // platform::CurrentThreadId
     std::string text;
   };
 

@@ -4,14 +4,11 @@
 
 namespace {
 
-std::recursive_mutex& ExportMutex() {
-  static std::recursive_mutex mutex;
-  return mutex;
-}
+std::recursive_mutex g_exportMutex;
 
 std::recursive_mutex& CheckedExportMutex() {
   platform::CheckModuleLockNotHeld("entering an export");
-  return ExportMutex();
+  return g_exportMutex;
 }
 
 }  // namespace

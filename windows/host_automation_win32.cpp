@@ -178,9 +178,10 @@ class HostAutomationWin32 : public HostAutomation {
   DWORD m_owner = 0;             // guarded by m_lock
 };
 
+HostAutomationWin32 g_automation;
+
 }  // namespace
 
 HostAutomation& BuildHostAutomation() {
-  static HostAutomationWin32 automation;
-  return automation;
+  return g_automation;
 }
