@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/thread_id.h"
+
 namespace platform {
 #if defined(STATS_DEBUG_CHECKS)
 namespace {
@@ -21,17 +23,24 @@ void OwnedMutex::lock() {
   if (HeldByThisThread()) LockMisuse("taking it again");
 #endif
   m_mutex.lock();
-  m_owner.store(std::this_thread::get_id());
+  m_owner.store(CurrentThreadId());
 }
 
 void OwnedMutex::unlock() {
-  m_owner.store(std::thread::id());
+  m_owner.store(0);
   m_mutex.unlock();
 }
 
+bool OwnedMutex::HeldByThisThread() const {
+  return m_owner.load() == CurrentThreadId();
+}
+
+namespace {
+OwnedMutex g_moduleMutex;
+}  // namespace
+
 OwnedMutex& ModuleMutex() {
-  static OwnedMutex mutex;
-  return mutex;
+  return g_moduleMutex;
 }
 
 void CheckModuleLockNotHeld(const char* what) {

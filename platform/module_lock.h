@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <thread>
 
 namespace platform {
 
@@ -16,11 +15,11 @@ class OwnedMutex {
 
   void lock();
   void unlock();
-  bool HeldByThisThread() const { return m_owner.load() == std::this_thread::get_id(); }
+  bool HeldByThisThread() const;
 
  private:
   std::mutex m_mutex;
-  std::atomic<std::thread::id> m_owner{};
+  std::atomic<unsigned long long> m_owner{0};  // the holder's CurrentThreadId, or 0
 };
 
 // The one module lock: makes each export's work on the log, the worked bands and the grid rows

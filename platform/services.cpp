@@ -49,9 +49,12 @@ void UserInterface::InstallForTesting(UserInterface* ui) {
   g_uiOverride = ui;
 }
 
+namespace {
+SystemClock g_systemClock;
+}  // namespace
+
 Clock& Clock::Current() {
-  static SystemClock system;
-  return InstalledOr(g_clockOverride, static_cast<Clock&>(system));
+  return InstalledOr(g_clockOverride, static_cast<Clock&>(g_systemClock));
 }
 void Clock::InstallForTesting(Clock* clock) {
   g_clockOverride = clock;

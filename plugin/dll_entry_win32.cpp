@@ -5,12 +5,25 @@
 #include "plugin/app.h"
 #include "state/module_state.h"
 
+#if defined(__GLIBCXX__)
+// The C++ runtime's release of what it keeps until process exit (its emergency pool for
+// exceptions). The runtime is linked in, so every load has its own, which an unload leaves
+// behind unless it is released here.
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
+#endif
+
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     platform::SetModuleInstance(instance);
     theApp.InitInstance();
   } else if (reason == DLL_PROCESS_DETACH) {
-    theApp.ExitInstance(reserved != nullptr);  // not null: the process is ending
+    const bool processEnding = reserved != nullptr;
+    theApp.ExitInstance(processEnding);
+#if defined(__GLIBCXX__)
+    if (!processEnding) __gnu_cxx::__freeres();
+#endif
   }
   return TRUE;
 }

@@ -3,6 +3,7 @@
 #include "callcheck/call_check.h"
 #include "engine/removal.h"
 #include "engine/reset.h"
+#include "plugin/caller_texts.h"
 #include "reports/cabrillo_export.h"
 #include "reports/score_summary.h"
 #include "state/module_state.h"
@@ -50,5 +51,5 @@ int CheckCallAndRefresh(const CallCheckArgs& args) {
 const char* ScoreSummary(int* out) {
   const char* text = BuildScoreSummary();
   if (g_exportMode != 0) RunCabrilloReport(out);
-  return text;
+  return g_resultCopies.Keep(text);
 }

@@ -16,5 +16,6 @@ int RemoveData(const QsoArgs& args);
 // CheckCall0: a refresh request to the Setup window when its flag allows one, then the check.
 int CheckCallAndRefresh(const CallCheckArgs& args);
 
-// GetResult0: the score summary and, in export mode, the Cabrillo log.
+// GetResult0: the score summary and, in export mode, the Cabrillo log. The text returned is
+// the calling thread's own copy of the summary.
 const char* ScoreSummary(int* out);

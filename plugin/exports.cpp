@@ -4,6 +4,7 @@
 #include "callcheck/set_description.h"
 #include "common/string_util.h"
 #include "engine/intake.h"
+#include "plugin/export_gate.h"
 #include "plugin/export_steps.h"
 #include "plugin/stats_api.h"
 #include "windows/window_thread.h"
@@ -18,6 +19,16 @@ Result Guarded(Result neutral, Call call) noexcept {
   } catch (...) {
     return neutral;
   }
+}
+
+// Guarded, and the whole call under the export gate: for the exports that touch the module's
+// state. The constant answers stay outside it, so they never wait behind a modal window.
+template <class Result, class Call>
+Result Exclusive(Result neutral, Call call) noexcept {
+  return Guarded(neutral, [&] {
+    const ExportLock gate;
+    return call();
+  });
 }
 
 QsoArgs ToQsoArgs(Str ownCall, Str call, DatePtr time, unsigned int freqHz, Str mode, Str rstSent,
@@ -47,7 +58,7 @@ extern "C" {
 int STATS_CALL ResetStats0(Str pathPrefix, int exportFlag, Str ownCall, DatePtr start,
                            DatePtr contestDate, Str, Str, Str, Str, Str, Str, Str, Str, Str,
                            Str ownPrefix, int, int, int, double, double, Str, Str, Str) {
-  return Guarded(1, [&] {
+  return Exclusive(1, [&] {
     ResetArgs args;
     args.pathPrefix = FromHost(pathPrefix);
     args.exportFlag = exportFlag;
@@ -64,7 +75,7 @@ int STATS_CALL AddData0(Str ownCall, Str call, DatePtr time, DatePtr, DatePtr, D
                         Str nrSent, Str nrRcvd, Str, Str, Str, Str, Str, Str, Str, Str, Str,
                         Str prefix, int, int, int, double, double, Str, Str aux, Str, Str band,
                         Str) {
-  return Guarded(0, [&] {
+  return Exclusive(0, [&] {
     return AddQso(ToQsoArgs(ownCall, call, time, freqHz, mode, rstSent, rstRcvd, nrSent, nrRcvd,
                             prefix, aux, band));
   });
@@ -75,7 +86,7 @@ int STATS_CALL RemoveData0(Str ownCall, Str call, DatePtr time, DatePtr, DatePtr
                            Str nrSent, Str nrRcvd, Str, Str, Str, Str, Str, Str, Str, Str, Str,
                            Str prefix, int, int, int, double, double, Str, Str aux, Str, Str band,
                            Str) {
-  return Guarded(0, [&] {
+  return Exclusive(0, [&] {
     return RemoveData(ToQsoArgs(ownCall, call, time, freqHz, mode, rstSent, rstRcvd, nrSent, nrRcvd,
                                 prefix, aux, band));
   });
@@ -84,7 +95,7 @@ int STATS_CALL RemoveData0(Str ownCall, Str call, DatePtr time, DatePtr, DatePtr
 int STATS_CALL CheckCall0(Str call, unsigned int, unsigned int, Str mode, Str, Str, Str, Str, Str,
                           Str, Str, Str, Str, Str prefix, int, int, int, double, double, Str, Str,
                           Str, Str, Str, Str band, Str, char* exchange, char*) {
-  return Guarded(1, [&] {
+  return Exclusive(1, [&] {
     CallCheckArgs args;
     args.call = FromHost(call);
     args.mode = FromHost(mode);
@@ -115,11 +126,11 @@ void STATS_CALL SetupSet0(void) {
 }
 
 Str STATS_CALL GetResult0(int* out) {
-  return Guarded<Str>(kNoText, [&] { return ScoreSummary(out); });
+  return Exclusive<Str>(kNoText, [&] { return ScoreSummary(out); });
 }
 
 Str STATS_CALL RunCommand0(int, Str command) {
-  return Guarded<Str>(kNoText, [&] { return RunCommand(command); });
+  return Exclusive<Str>(kNoText, [&] { return RunCommand(command); });
 }
 
 }  // extern "C"

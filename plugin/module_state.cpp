@@ -7,6 +7,7 @@
 #include "engine/qso_record.h"
 #include "engine/report_lines.h"
 #include "plugin/app.h"
+#include "plugin/caller_texts.h"
 #include "reports/cabrillo_log.h"
 #include "windows/host_link.h"
 
@@ -38,6 +39,7 @@ std::string g_startHour;
 std::string g_age;
 CStringArray g_gridRows[6];
 std::string g_resultText;
+CallerTexts g_resultCopies(16);
 
 int g_exportMode = 0;
 int g_homeRegion = 0;

@@ -3,30 +3,35 @@
 #include "common/string_util.h"
 #include "resources/cabrillo_dialog_ids.h"
 
+namespace {
+
+using F = CabrilloDialogFields;
+constexpr auto kEdit = CabrilloControlKind::edit;
+constexpr auto kCombo = CabrilloControlKind::comboBox;
+const std::vector<CabrilloControl> g_controls = {
+    {IDC_CABRILLO_CALLSIGN, kEdit, &F::callsign},
+    {IDC_CABRILLO_CLAIMED, kEdit, &F::claimed},
+    {IDC_CABRILLO_CLUB, kEdit, &F::club},
+    {IDC_CABRILLO_CATEGORY, kCombo, &F::category},
+    {IDC_CABRILLO_CONTEST, kEdit, &F::contest},
+    {IDC_CABRILLO_EMAIL, kEdit, &F::email},
+    {IDC_CABRILLO_NAME, kEdit, &F::name},
+    {IDC_CABRILLO_OPERATORS, kEdit, &F::operators},
+    {IDC_CABRILLO_SOAPBOX, kEdit, &F::soapbox},
+    {IDC_CABRILLO_ADDRESS, kEdit, &F::address},
+    {IDC_CABRILLO_BAND, kCombo, &F::band},
+    {IDC_CABRILLO_LOCATION, kEdit, &F::location},
+    {IDC_CABRILLO_TRANSMITTER, kCombo, &F::transmitter},
+    {IDC_CABRILLO_ADDRESS_CITY, kEdit, &F::addressCity},
+    {IDC_CABRILLO_ADDRESS_POSTALCODE, kEdit, &F::addressPostalCode},
+    {IDC_CABRILLO_ADDRESS_COUNTRY, kEdit, &F::addressCountry},
+    {IDC_CABRILLO_POWER, kCombo, &F::power},
+};
+
+}  // namespace
+
 const std::vector<CabrilloControl>& CabrilloDialogExchange() {
-  using F = CabrilloDialogFields;
-  constexpr auto edit = CabrilloControlKind::edit;
-  constexpr auto combo = CabrilloControlKind::comboBox;
-  static const std::vector<CabrilloControl> controls = {
-      {IDC_CABRILLO_CALLSIGN, edit, &F::callsign},
-      {IDC_CABRILLO_CLAIMED, edit, &F::claimed},
-      {IDC_CABRILLO_CLUB, edit, &F::club},
-      {IDC_CABRILLO_CATEGORY, combo, &F::category},
-      {IDC_CABRILLO_CONTEST, edit, &F::contest},
-      {IDC_CABRILLO_EMAIL, edit, &F::email},
-      {IDC_CABRILLO_NAME, edit, &F::name},
-      {IDC_CABRILLO_OPERATORS, edit, &F::operators},
-      {IDC_CABRILLO_SOAPBOX, edit, &F::soapbox},
-      {IDC_CABRILLO_ADDRESS, edit, &F::address},
-      {IDC_CABRILLO_BAND, combo, &F::band},
-      {IDC_CABRILLO_LOCATION, edit, &F::location},
-      {IDC_CABRILLO_TRANSMITTER, combo, &F::transmitter},
-      {IDC_CABRILLO_ADDRESS_CITY, edit, &F::addressCity},
-      {IDC_CABRILLO_ADDRESS_POSTALCODE, edit, &F::addressPostalCode},
-      {IDC_CABRILLO_ADDRESS_COUNTRY, edit, &F::addressCountry},
-      {IDC_CABRILLO_POWER, combo, &F::power},
-  };
-  return controls;
+  return g_controls;
 }
 
 CabrilloDialogFields DialogFieldsFromHeader(const CCabrilloLog& header) {

@@ -75,9 +75,10 @@ class Win32CabrilloHeaderDialog : public CabrilloHeaderDialog {
   }
 };
 
+Win32CabrilloHeaderDialog g_dialog;
+
 }  // namespace
 
 CabrilloHeaderDialog& PlatformCabrilloHeaderDialog() {
-  static Win32CabrilloHeaderDialog dialog;
-  return dialog;
+  return g_dialog;
 }

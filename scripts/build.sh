@@ -2,9 +2,11 @@
 # Configures and builds the plug-in for every target:
 #   build/native        libStats.so with the tests and tools
 #   build/native-asan   the same with AddressSanitizer and UBSan
+#   build/native-tsan   libStats.so and the threaded tests with ThreadSanitizer
 #   build/mingw-x86_64  Stats.dll (64-bit) with the Windows test programs
 #   build/mingw-i686    Stats.dll (32-bit), the product
-# Usage: scripts/build.sh [native|native-asan|mingw-x86_64|mingw-i686 ...]  (default: all)
+# Usage: scripts/build.sh [native|native-asan|native-tsan|mingw-x86_64|mingw-i686 ...]
+#        (default: all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,11 +18,12 @@ configure() {
 }
 
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(native native-asan mingw-x86_64 mingw-i686)
+[ ${#targets[@]} -gt 0 ] || targets=(native native-asan native-tsan mingw-x86_64 mingw-i686)
 for t in "${targets[@]}"; do
   case "$t" in
     native) configure native ;;
     native-asan) configure native-asan -DSTATS_SANITIZE=ON ;;
+    native-tsan) configure native-tsan -DSTATS_SANITIZE_THREAD=ON ;;
     mingw-x86_64) configure mingw-x86_64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake ;;
     mingw-i686) configure mingw-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
                   -DSTATS_TESTS=OFF ;;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test suite:
-# native (plain and with sanitizers), the Windows suites under wine64 and Xvfb, and the
+# native (plain, with address and undefined-behaviour sanitizers, and the threaded tests with
+# the thread sanitizer), the Windows suites under wine64 and Xvfb, and the
 # checks of the 32-bit DLL, then the layer rule and the formatting. The last line is the
 # overall count.
 set -uo pipefail
@@ -34,6 +35,11 @@ run_suite() {
 run_suite native ctest --test-dir build/native --output-on-failure -j2
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite native-asan ctest --test-dir build/native-asan --output-on-failure -j2
+# Only the tests that start threads. Without address randomisation: some kernels randomise
+# more bits than the thread sanitizer's memory layout allows.
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  run_suite native-tsan setarch "$(uname -m)" -R \
+  ctest --test-dir build/native-tsan --output-on-failure -j2
 run_suite mingw-x86_64 xvfb-run -a ctest --test-dir build/mingw-x86_64 --output-on-failure
 run_suite mingw-i686 ctest --test-dir build/mingw-i686 --output-on-failure
 

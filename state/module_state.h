@@ -6,10 +6,12 @@
 // belongs to a layer above this one is only declared here; use the object from a layer that
 // sees the whole type.
 //
-// Threads: every export runs on the host's thread. The window thread shares what is marked
-// "guarded": touch it only while holding platform::ModuleLock, for one unit of work, and never
-// hold that lock across a modal window, a message box, a blocking send or a COM call. The
-// atomics are shared without the lock. Everything else belongs to the host's thread.
+// Threads: every export runs on a thread of the host's, under the export gate of the plug-in
+// (plugin/export_gate.h), so exports never overlap even when the host calls from several
+// threads. The window thread shares what is marked "guarded": touch it only while holding
+// platform::ModuleLock, for one unit of work, and never hold that lock across a modal window, a
+// message box, a blocking send or a COM call. The atomics are shared without the lock.
+// Everything else belongs to the exports.
 
 #include <atomic>
 #include <string>
@@ -17,6 +19,7 @@
 #include "common/string_list.h"
 
 class CTestApp;
+class CallerTexts;
 class CContestRules;
 class CCabrilloLog;
 class CHostLink;
@@ -55,6 +58,8 @@ extern std::string g_startHour;
 extern std::string g_age;
 extern CStringArray g_gridRows[6];  // guarded
 extern std::string g_resultText;
+// GetResult0's text as returned: a copy per calling thread.
+extern CallerTexts g_resultCopies;
 
 extern int g_exportMode;
 extern int g_homeRegion;

@@ -6,15 +6,18 @@ std::string SetupTitle(const std::string& contestYear, bool homeRegion) {
   return (homeRegion ? "Настройки KELM-Contest-" : "Setup KELM-Contest-") + contestYear;
 }
 
+namespace {
+const std::vector<ControlText> g_texts = {
+    {IDC_SETUP_MODE_LABEL, "Вид работы"},
+    {IDC_SETUP_VIEW_LABEL, "Отображать"},
+    {IDC_SETUP_AGE_LABEL, "     Выберите      Ваш возраст"},
+    {IDC_SETUP_VIEW_PREVIOUS, "Предыдущие QSO"},
+    {IDC_SETUP_ON_TOP, "Поверх окон"},
+};
+}  // namespace
+
 const std::vector<ControlText>& SetupHomeRegionTexts() {
-  static const std::vector<ControlText> texts = {
-      {IDC_SETUP_MODE_LABEL, "Вид работы"},
-      {IDC_SETUP_VIEW_LABEL, "Отображать"},
-      {IDC_SETUP_AGE_LABEL, "     Выберите      Ваш возраст"},
-      {IDC_SETUP_VIEW_PREVIOUS, "Предыдущие QSO"},
-      {IDC_SETUP_ON_TOP, "Поверх окон"},
-  };
-  return texts;
+  return g_texts;
 }
 
 PixelRect SetupHomeRegionModeLabel() {
@@ -25,13 +28,16 @@ std::string AgeOrDefault(const std::string& age) {
   return age.empty() ? "17" : age;
 }
 
+namespace {
+const std::vector<ModeButton> g_buttons = {
+    {IDC_SETUP_CW, {IDC_SETUP_SSB, IDC_SETUP_RTTY45}, {"<MODE:CW>", "<BAUDRATE:27>"}},
+    {IDC_SETUP_SSB, {IDC_SETUP_CW, IDC_SETUP_RTTY45}, {"<MODE:SSB>"}},
+    {IDC_SETUP_RTTY45, {IDC_SETUP_CW, IDC_SETUP_SSB}, {"<MODE:RTTY>", "<BAUDRATE:45.45>"}},
+};
+}  // namespace
+
 const std::vector<ModeButton>& SetupModeButtons() {
-  static const std::vector<ModeButton> buttons = {
-      {IDC_SETUP_CW, {IDC_SETUP_SSB, IDC_SETUP_RTTY45}, {"<MODE:CW>", "<BAUDRATE:27>"}},
-      {IDC_SETUP_SSB, {IDC_SETUP_CW, IDC_SETUP_RTTY45}, {"<MODE:SSB>"}},
-      {IDC_SETUP_RTTY45, {IDC_SETUP_CW, IDC_SETUP_SSB}, {"<MODE:RTTY>", "<BAUDRATE:45.45>"}},
-  };
-  return buttons;
+  return g_buttons;
 }
 
 const ModeButton* FindModeButton(int id) {

@@ -157,9 +157,10 @@ class Win32WindowThread : public WindowThread {
   platform::ScopedHandle m_thread;
 };
 
+Win32WindowThread g_windowThread;
+
 }  // namespace
 
 WindowThread& BuildWindowThread() {
-  static Win32WindowThread thread;
-  return thread;
+  return g_windowThread;
 }

@@ -30,9 +30,12 @@ std::unique_ptr<SettingsStore> NewPlatformSettingsStore() {
   return std::make_unique<Win32SettingsStore>();
 }
 
+namespace {
+Win32SettingsStore g_store;
+}  // namespace
+
 SettingsStore& PlatformSettingsStore() {
-  static const std::unique_ptr<SettingsStore> store = NewPlatformSettingsStore();
-  return *store;
+  return g_store;
 }
 
 }  // namespace platform

@@ -14,11 +14,12 @@ class Win32UserInterface : public UserInterface {
   }
 };
 
+Win32UserInterface g_ui;
+
 }  // namespace
 
 UserInterface& PlatformUserInterface() {
-  static Win32UserInterface ui;
-  return ui;
+  return g_ui;
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/module_lock.h"
 #include "platform/user_interface.h"
+#include "plugin/export_gate.h"
 #include "reports/cabrillo_dialog.h"
 #include "reports/cabrillo_header_dialog.h"
 #include "state/module_state.h"
@@ -169,6 +170,7 @@ TEST_F(ModuleLockDeathTest, BlockingCallsAndASecondLockUnderTheLockAbort) {
        }},
       {"sending a macro to the host", [] { HostAutomation::Current().SendMacro("<SP1>"); }},
       {"taking it again", [] { platform::ModuleLock again(platform::ModuleMutex()); }},
+      {"entering an export", [] { const ExportLock gate; }},
   };
   for (const auto& [what, call] : calls) {
     EXPECT_DEATH(
