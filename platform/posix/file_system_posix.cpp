@@ -123,11 +123,14 @@ class PosixFileSystem : public FileSystem {
   }
 };
 
+// Made at load, not on first use: a guarded local static costs the threads runtime a slot per
+// load of the library.
+PosixFileSystem g_files;
+
 }  // namespace
 
 FileSystem& PlatformFileSystem() {
-  static PosixFileSystem files;
-  return files;
+  return g_files;
 }
 
 }  // namespace platform

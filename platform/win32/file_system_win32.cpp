@@ -112,11 +112,14 @@ class Win32FileSystem : public FileSystem {
   }
 };
 
+// Made at load, not on first use: a guarded local static costs the threads runtime a slot per
+// load of the library.
+Win32FileSystem g_files;
+
 }  // namespace
 
 FileSystem& PlatformFileSystem() {
-  static Win32FileSystem files;
-  return files;
+  return g_files;
 }
 
 }  // namespace platform
