@@ -10,10 +10,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# ccache (when there) keeps compiled objects across clones and build folders of this machine.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Paths below the checkout count relative to it, so another clone finds the same objects.
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+fi
+
 configure() {
   local name=$1; shift
   if [ ! -f "build/$name/build.ninja" ]; then
-    cmake -S . -B "build/$name" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S . -B "build/$name" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" \
+      >/dev/null
   fi
 }
 
