@@ -5,8 +5,10 @@
 
 namespace platform {
 
+// Asked of the kernel once per thread: the module lock asks at every lock.
 unsigned long long CurrentThreadId() {
-  return static_cast<unsigned long long>(syscall(SYS_gettid));
+  thread_local const unsigned long long id = static_cast<unsigned long long>(syscall(SYS_gettid));
+  return id;
 }
 
 }  // namespace platform
