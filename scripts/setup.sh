@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libtsan2 binutils googletest libgtest-dev libgmock-dev clang-format
-          libexpat1-dev
+          libexpat1-dev clang libclang-rt-dev
           g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64
           wine wine64 xvfb xauth x11-apps imagemagick)
 
