@@ -2,8 +2,8 @@
 # Installs what the build and the tests need on a Debian machine (apt, as root or with sudo).
 set -euo pipefail
 
-packages=(cmake ninja-build ccache g++ libtsan2 binutils googletest libgtest-dev libgmock-dev clang-format
-          libexpat1-dev
+packages=(cmake ninja-build ccache g++ libtsan2 binutils googletest libgtest-dev libgmock-dev
+          clang-format libexpat1-dev clang libclang-rt-dev
           g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64
           wine wine64 xvfb xauth x11-apps imagemagick)
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test suite:
 # native (plain, with address and undefined-behaviour sanitizers, and the threaded tests with
-# the thread sanitizer), the Windows suites under wine64 and Xvfb, and the
-# checks of the 32-bit DLL, then the layer rule and the formatting. The last line is the
-# overall count.
+# the thread sanitizer), the Windows suites under wine64 and Xvfb, the checks of the 32-bit DLL
+# and a one-minute run of the exports' fuzzer, then the layer rule and the formatting. The last
+# line is the overall count.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,6 +42,8 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   ctest --test-dir build/native-tsan --output-on-failure -j2
 run_suite mingw-x86_64 xvfb-run -a ctest --test-dir build/mingw-x86_64 --output-on-failure
 run_suite mingw-i686 ctest --test-dir build/mingw-i686 --output-on-failure
+# One test: a minute of fuzzing that finds nothing passes.
+run_suite fuzz ctest --test-dir build/fuzz --output-on-failure
 
 echo "== layers"
 if scripts/check_layers.sh; then

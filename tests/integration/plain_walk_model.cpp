@@ -9,6 +9,7 @@ namespace {
 const char* const kBands[] = {"160m", "80m", "40m"};
 const char* const kModes[] = {"CW", "SSB", "RTTY"};
 const char kDupe[] = "   DUPE !!!";
+constexpr long long kJanuary1 = 42736;  // 2017-01-01 as a date value
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -29,21 +30,48 @@ bool Listed(const char* const (&list)[n], const std::string& text) {
   return false;
 }
 
-// The model keeps to valid times of whole minutes.
+// Valid times of whole minutes in January 2017 show a date; every other time the model takes
+// shows none, and counts as hour 0.
+bool ShowsDate(const COleDateTime& time) {
+  return time.m_status == COleDateTime::valid && time.m_dt >= kJanuary1 &&
+         time.m_dt < kJanuary1 + 31;
+}
+
+int MinutesOf(const COleDateTime& time) {
+  return static_cast<int>((time.m_dt - static_cast<long long>(time.m_dt)) * 24 * 60 + 0.5);
+}
+
 int HourOf(const COleDateTime& time) {
-  const double minutes = (time.m_dt - static_cast<long long>(time.m_dt)) * 24 * 60 + 0.5;
-  return static_cast<int>(minutes) / 60;
+  return ShowsDate(time) ? MinutesOf(time) / 60 : 0;
 }
 
-int MinuteOf(const COleDateTime& time) {
-  const double minutes = (time.m_dt - static_cast<long long>(time.m_dt)) * 24 * 60 + 0.5;
-  return static_cast<int>(minutes) % 60;
+std::string NoDate(const COleDateTime& time) {
+  return time.m_status == COleDateTime::null ? "" : "Invalid DateTime";
 }
 
+// The time as "%H%M" shows it.
 std::string Clock(const COleDateTime& time) {
+  if (!ShowsDate(time)) return NoDate(time);
   char text[32];
-  std::snprintf(text, sizeof text, "%02d%02d", HourOf(time), MinuteOf(time));
+  std::snprintf(text, sizeof text, "%02d%02d", MinutesOf(time) / 60, MinutesOf(time) % 60);
   return text;
+}
+
+// The time as "%Y-%m-%d %H%M" shows it.
+std::string DateAndClock(const COleDateTime& time) {
+  if (!ShowsDate(time)) return NoDate(time);
+  char text[32];
+  std::snprintf(text, sizeof text, "2017-01-%02d ",
+                static_cast<int>(static_cast<long long>(time.m_dt) - kJanuary1 + 1));
+  return text + Clock(time);
+}
+
+// Both valid with the same value, or both null.
+bool SameInstant(const COleDateTime& a, const COleDateTime& b) {
+  if (a.m_status == COleDateTime::null || b.m_status == COleDateTime::null) {
+    return a.m_status == b.m_status;
+  }
+  return a.m_status == COleDateTime::valid && b.m_status == COleDateTime::valid && a.m_dt == b.m_dt;
 }
 
 std::string BandKey(const std::string& band) {
@@ -57,8 +85,11 @@ std::string Figures(int qsos, int points, int cw, int ssb, int rtty) {
 
 }  // namespace
 
-void PlainWalkModel::Reset(int startHour) {
+void PlainWalkModel::Reset(int startHour, const std::string& ownCall,
+                           const std::string& contestDate) {
   m_startHour = startHour;
+  m_ownCall = ownCall;
+  m_contestDate = contestDate;
   m_log.clear();
   m_lines.clear();
   m_workedBands.clear();
@@ -69,9 +100,9 @@ std::string PlainWalkModel::TourOf(int hour) const {
 }
 
 std::string PlainWalkModel::Line(const HostQso& q, const char* marker) const {
-  return "QSO:  " + std::to_string(q.freqHz / 1000) + "  " + q.mode + "  2017-01-14 " +
-         Clock(q.time) + "  " + q.ownCall + "  " + q.rstSent + "  " + q.nrSent + "  " + q.call +
-         "  " + q.rstRcvd + "  " + q.nrRcvd + marker;
+  return "QSO:  " + std::to_string(q.freqHz / 1000) + "  " + q.mode + "  " + DateAndClock(q.time) +
+         "  " + q.ownCall + "  " + q.rstSent + "  " + q.nrSent + "  " + q.call + "  " + q.rstRcvd +
+         "  " + q.nrRcvd + marker;
 }
 
 int PlainWalkModel::Add(const HostQso& qso) {
@@ -107,7 +138,7 @@ int PlainWalkModel::Remove(const HostQso& qso) {
   for (size_t i = 0; i < m_log.size(); ++i) {
     const Record& r = m_log[i];
     if (r.call == qso.call && r.mode == qso.mode && r.band == qso.band &&
-        r.time.m_dt == qso.time.m_dt) {
+        SameInstant(r.time, qso.time)) {
       m_log.erase(m_log.begin() + static_cast<long>(i));
       break;
     }
@@ -147,9 +178,8 @@ std::string PlainWalkModel::Summary() {
       }
     }
   }
-  std::string text =
-      "\t    KELM Contest 14.01.2017\r\n\t\tContestant: UA1AAA "
-      "\r\n\tQSOs\tPoints\tCW\tSSB\tRTTY\r\n";
+  std::string text = "\t    KELM Contest " + m_contestDate + "\r\n\t\tContestant: " + m_ownCall +
+                     " \r\n\tQSOs\tPoints\tCW\tSSB\tRTTY\r\n";
   int qsos = 0, points = 0, cw = 0, ssb = 0, rtty = 0, dupes = 0;
   for (const char* tour : {"One", "Two"}) {
     text += std::string("Tour ") + (tour[0] == 'O' ? "1" : "2") + "\r\n";
