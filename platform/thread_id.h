@@ -2,9 +2,10 @@
 
 namespace platform {
 
-// The system's number of the calling thread, unique among the threads alive; never 0. Taken
-// from the system itself: unlike std::this_thread::get_id, it sets up no state of the threads
-// runtime, which a Windows build links in statically and leaves behind at every unload.
+// An identity of the calling thread, unique among the threads alive; never 0. Windows: the
+// system's thread id, which (unlike std::this_thread::get_id) sets up no state of the threads
+// runtime that a Windows build links in statically and would leave behind at every unload.
+// POSIX: the threads library's handle of the thread.
 unsigned long long CurrentThreadId();
 
 }  // namespace platform

@@ -1,14 +1,13 @@
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <pthread.h>
 
 #include "platform/thread_id.h"
 
 namespace platform {
 
-// Asked of the kernel once per thread: the module lock asks at every lock.
+// The threads library's own handle: no system call, and no thread-local variable of the
+// library's (whose storage a sanitizer would still scan after the library was unloaded).
 unsigned long long CurrentThreadId() {
-  thread_local const unsigned long long id = static_cast<unsigned long long>(syscall(SYS_gettid));
-  return id;
+  return static_cast<unsigned long long>(pthread_self());
 }
 
 }  // namespace platform
