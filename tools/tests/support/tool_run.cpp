@@ -7,8 +7,8 @@
 #include "common/string_util.h"
 #include "platform/program_folder.h"
 #include "tests/support/plugin_library.h"
+#include "tests/support/run_program.h"
 #include "tests/support/work_dir.h"
-#include "tools/tests/support/run_program.h"
 #include "tools/utf8_files.h"
 
 namespace stats_test {

@@ -1,6 +1,7 @@
+#if defined(_WIN32)
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32.h"
-#include "tools/tests/support/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace stats_test {
 namespace {
@@ -123,3 +124,4 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 }
 
 }  // namespace stats_test
+#endif

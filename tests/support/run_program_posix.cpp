@@ -1,8 +1,9 @@
+#if !defined(_WIN32)
 #include <sys/wait.h>
 
 #include <cstdlib>
 
-#include "tools/tests/support/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace stats_test {
 namespace {
@@ -27,3 +28,4 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 }
 
 }  // namespace stats_test
+#endif
