@@ -28,21 +28,17 @@ void PreFill(const std::string& exchange, char* buffer) {
 }  // namespace
 
 int CheckCall(const CallCheckArgs& args) {
-  if (!g_bands.Lookup(args.band) || !g_modes.Lookup(args.mode)) return 4;
-  const std::string tour = CurrentTour();
-
   std::string previousExchange;
   bool duplicate = false;
   {
     platform::ModuleLock lock(platform::ModuleMutex());
-    for (const int position : g_logIndex.RecordsOf(args.call)) {
-      const CInfo& info = g_log[position];
-      previousExchange = info.m_strNrRcvd;
-      if (info.m_strBand == args.band && info.m_strMode == args.mode && info.m_strTour == tour) {
-        duplicate = true;
-        break;
-      }
-    }
+    g_logIndex.Prefetch(args.call);  // comes in while the band, mode and tour are found
+    if (!g_bands.Lookup(args.band) || !g_modes.Lookup(args.mode)) return 4;
+    const std::string tour = CurrentTour();
+    int last = -1;
+    duplicate = g_logIndex.DuplicatesOf(args.call, {args.band, args.mode, tour}, &last) > 0;
+    // With no duplicate, the number offered is the one of the call's last record.
+    if (!duplicate && last >= 0) previousExchange = g_log[last].m_strNrRcvd.str();
   }
   if (duplicate) {
     g_gridRefreshReady = 0;

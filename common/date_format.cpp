@@ -125,8 +125,7 @@ std::string FormatDateTime(const COleDateTime* value, const char* pattern) {
 }
 
 int FormattedHour(const COleDateTime* value) {
+  int hour = 0;
   if (!value || value->m_status != COleDateTime::valid) return 0;
-  CalendarTime t;
-  if (!ToCalendarTime(value->m_dt, &t) || !FieldsInRange(t)) return 0;
-  return t.hour;
+  return ToHourOfDay(value->m_dt, &hour) ? hour : 0;
 }

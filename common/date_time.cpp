@@ -67,10 +67,14 @@ bool SplitTimeOfDay(double fraction, CalendarTime* t) {
   return true;
 }
 
+bool InDateRange(double date) {
+  return date > kFirstDay - 1.0 && date < kLastDay + 1.0;  // NaN fails too
+}
+
 }  // namespace
 
 bool ToCalendarTime(double date, CalendarTime* out) {
-  if (!out || !(date > kFirstDay - 1.0 && date < kLastDay + 1.0)) return false;  // NaN fails too
+  if (!out || !InDateRange(date)) return false;
 
   // The whole part counts days towards zero; the time of day is the distance from it, so
   // before the epoch it counts backwards from the day's end.
@@ -86,6 +90,14 @@ bool ToCalendarTime(double date, CalendarTime* out) {
     CivilFromDays(civil + 1, &t.year, &t.month, &t.day);
   }
   *out = t;
+  return true;
+}
+
+bool ToHourOfDay(double date, int* hour) {
+  if (!hour || !InDateRange(date)) return false;
+  CalendarTime t;
+  SplitTimeOfDay(std::fabs(date - std::trunc(date)), &t);
+  *hour = t.hour;
   return true;
 }
 

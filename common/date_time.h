@@ -39,6 +39,8 @@ struct CalendarTime {
 // next year). Returns false (and leaves `out` alone) for values that are no date, infinities
 // and NaN, and for a null `out`.
 bool ToCalendarTime(double date, CalendarTime* out);
+// The hour that ToCalendarTime gives, without the date; false where it gives false.
+bool ToHourOfDay(double date, int* hour);
 
 // The date-time value of a calendar date and time (proleptic Gregorian, no range check;
 // any input is defined behaviour).

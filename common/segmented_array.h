@@ -71,11 +71,9 @@ class SegmentedArray {
   void SetAt(int index, const T& item) { ElementAt(index) = item; }
 
   // Appends a copy and returns its index.
-  int Add(const T& item) {
-    if (m_size == m_segments.size() * kSegmentSize) AddSegment();
-    new (&At(m_size)) T(item);
-    return static_cast<int>(m_size++);
-  }
+  int Add(const T& item) { return Emplace(item); }
+  // Appends the item, moved in, and returns its index.
+  int Add(T&& item) { return Emplace(std::move(item)); }
   // Removes the element at the index; later elements move down by one, keeping their order.
   void RemoveAt(int index) {
     CheckIndex(index);
@@ -108,6 +106,13 @@ class SegmentedArray {
  private:
   T& At(size_t index) { return m_segments[index / kSegmentSize][index % kSegmentSize]; }
   const T& At(size_t index) const { return m_segments[index / kSegmentSize][index % kSegmentSize]; }
+
+  template <class Item>
+  int Emplace(Item&& item) {
+    if (m_size == m_segments.size() * kSegmentSize) AddSegment();
+    new (&At(m_size)) T(std::forward<Item>(item));
+    return static_cast<int>(m_size++);
+  }
 
   void AddSegment() {
     T* segment = std::allocator<T>().allocate(kSegmentSize);

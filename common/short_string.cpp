@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 // The new text is copied before the old one is released: it may be a part of it.
-void ShortString::Assign(std::string_view text) {
+void ShortString::AssignAny(std::string_view text) {
   const size_t size = text.size();
   if (size <= kInline && !OnHeap()) {
     std::memmove(m_bytes + 1, text.data(), size);
@@ -32,12 +32,6 @@ void ShortString::Assign(std::string_view text) {
   std::memcpy(m_bytes, &block, sizeof block);
 }
 
-void ShortString::TakeFrom(ShortString& other) noexcept {
-  std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
-  other.SetInlineSize(0);
-}
-
-void ShortString::Release() noexcept {
-  if (OnHeap()) delete[] Block();
-  SetInlineSize(0);
+void ShortString::FreeBlock() noexcept {
+  delete[] Block();
 }

@@ -95,9 +95,24 @@ class ShortString {
     m_bytes[0] = static_cast<char>(size * 2 + 1);
     m_bytes[1 + size] = '\0';
   }
-  void Assign(std::string_view text);
-  void TakeFrom(ShortString& other) noexcept;
-  void Release() noexcept;
+  void Assign(std::string_view text) {
+    if (text.size() <= kInline && !OnHeap()) {
+      std::memmove(m_bytes + 1, text.data(), text.size());
+      SetInlineSize(text.size());
+    } else {
+      AssignAny(text);
+    }
+  }
+  void AssignAny(std::string_view text);
+  void TakeFrom(ShortString& other) noexcept {
+    std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+    other.SetInlineSize(0);
+  }
+  void Release() noexcept {
+    if (OnHeap()) FreeBlock();
+    SetInlineSize(0);
+  }
+  void FreeBlock() noexcept;
 
   alignas(8) char m_bytes[8] = {};
 };

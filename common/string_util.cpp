@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 // Formats into a buffer on the stack, and a second time into one on the heap only when the
@@ -66,10 +67,23 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 }
 
 std::string FromHost(const char* text) {
-  std::string clean = text ? text : "";
-  for (char& c : clean) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) c = ' ';
-  }
+  std::string clean;
+  AssignFromHost(text, &clean);
   return clean;
+}
+
+void AssignFromHost(const char* text, std::string* out) {
+  out->clear();
+  if (!text) return;
+  char chunk[64];
+  size_t used = 0;
+  for (const char* at = text; *at != '\0'; ++at) {
+    const unsigned char byte = static_cast<unsigned char>(*at);
+    chunk[used++] = (byte < 0x20 || byte == 0x7f) ? ' ' : *at;
+    if (used == sizeof chunk) {
+      out->append(chunk, used);
+      used = 0;
+    }
+  }
+  out->append(chunk, used);
 }

@@ -31,3 +31,5 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix);
 // (below 0x20, and DEL) becomes a blank, so that no host text can end a line or start another
 // in a file the module writes.
 std::string FromHost(const char* text);
+// FromHost into `out`, reusing its room.
+void AssignFromHost(const char* text, std::string* out);

@@ -1,6 +1,7 @@
 #include "engine/intake.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/date_format.h"
@@ -33,12 +34,6 @@ CInfo MakeRecord(const QsoArgs& args, const COleDateTime& time, const std::strin
   return record;
 }
 
-// Same call, band, mode and tour, compared exactly.
-bool Duplicates(const CInfo& qso, const CInfo& earlier) {
-  return qso.m_strCall == earlier.m_strCall && qso.m_strBand == earlier.m_strBand &&
-         qso.m_strMode == earlier.m_strMode && qso.m_strTour == earlier.m_strTour;
-}
-
 // The date and time of a report line.
 std::string ReportDate(const COleDateTime& time) {
   return FormatDateTime(&time, "%Y-%m-%d %H%M");
@@ -47,6 +42,8 @@ std::string ReportDate(const COleDateTime& time) {
 }  // namespace
 
 int AddQso(const QsoArgs& args) {
+  platform::ModuleLock lock(platform::ModuleMutex());
+  g_logIndex.Prefetch(args.call);  // comes in while the QSO is judged
   const COleDateTime time = QsoTime(args);
   const std::string tour = TourOf(FormattedHour(&time), g_startHour);
 
@@ -59,18 +56,14 @@ int AddQso(const QsoArgs& args) {
     rejection = kNoNumberMarker;
   }
   if (rejection) {
-    platform::ModuleLock lock(platform::ModuleMutex());
     g_reportLines.Add(g_reportFile, {FormatReportLine(args, ReportDate(time), rejection)});
     return 0;
   }
 
   CInfo record = MakeRecord(args, time, tour);
-  platform::ModuleLock lock(platform::ModuleMutex());
   if (g_workedBands.Find(args.band) < 0) g_workedBands.Add(args.band);
-  int earlierDuplicates = 0;
-  for (const int position : g_logIndex.RecordsOf(record.m_strCall)) {
-    if (Duplicates(record, g_log[position])) ++earlierDuplicates;
-  }
+  const int earlierDuplicates = g_logIndex.DuplicatesOf(
+      record.m_strCall, {record.m_strBand, record.m_strMode, record.m_strTour});
   std::vector<std::string> dupeLines;
   if (earlierDuplicates > 0) {
     dupeLines.assign(static_cast<size_t>(earlierDuplicates),
@@ -78,7 +71,7 @@ int AddQso(const QsoArgs& args) {
     record.m_bNotCounted = 1;
     record.m_bDupe = 1;
   }
-  g_logIndex.Append(record);
+  g_logIndex.Append(std::move(record));
   g_reportLines.Add(g_reportFile, dupeLines);
   return 1;
 }

@@ -10,12 +10,20 @@
 
 // The records of a QSO log by call, so that the records of one call are found without walking
 // the log. It holds positions, not copies: per call the first and the last of its records, per
-// record the next one of the same call; the calls themselves are read from the log.
+// record the next one of the same call and a hash of its band, mode and tour, so that the
+// duplicates of a QSO are found without reading the other records of its call. A call of up
+// to seven bytes is kept in the table whole; a longer one is read from the log.
 //
 // Every change of the log goes through its index, which makes the change on the log and keeps
 // both in step; after a change behind its back, every use of the index throws std::logic_error
 // until SetSize makes it anew. The index lives as long as its log and is guarded like it.
 class LogIndex {
+  // Per record: the next record of its call, or -1, and the hash of its duplicate key.
+  struct Entry {
+    int32_t next;
+    uint32_t print;
+  };
+
  public:
   // The positions in the log of one call's records, in log order. Valid until the log changes.
   class Records {
@@ -30,7 +38,7 @@ class LogIndex {
 
       int operator*() const { return m_position; }
       iterator& operator++() {
-        m_position = (*m_next)[static_cast<size_t>(m_position)];
+        m_position = (*m_entries)[static_cast<size_t>(m_position)].next;
         return *this;
       }
       iterator operator++(int) {
@@ -43,21 +51,30 @@ class LogIndex {
 
      private:
       friend class Records;
-      iterator(const std::vector<int32_t>* next, int32_t position)
-          : m_next(next), m_position(position) {}
-      const std::vector<int32_t>* m_next;
+      iterator(const std::vector<Entry>* entries, int32_t position)
+          : m_entries(entries), m_position(position) {}
+      const std::vector<Entry>* m_entries;
       int32_t m_position;
     };
 
-    iterator begin() const { return iterator(m_next, m_first); }
-    iterator end() const { return iterator(m_next, -1); }
+    iterator begin() const { return iterator(m_entries, m_first); }
+    iterator end() const { return iterator(m_entries, -1); }
     bool empty() const { return m_first < 0; }
 
    private:
     friend class LogIndex;
-    Records(const std::vector<int32_t>* next, int32_t first) : m_next(next), m_first(first) {}
-    const std::vector<int32_t>* m_next;
+    Records(const std::vector<Entry>* entries, int32_t first)
+        : m_entries(entries), m_first(first) {}
+    const std::vector<Entry>* m_entries;
     int32_t m_first;
+  };
+
+  // What makes two records of one call duplicates: the same band, mode and tour, compared
+  // byte for byte.
+  struct DupeKey {
+    std::string_view band;
+    std::string_view mode;
+    std::string_view tour;
   };
 
   // The index of a log that is empty now.
@@ -65,8 +82,9 @@ class LogIndex {
   LogIndex(const LogIndex&) = delete;
   LogIndex& operator=(const LogIndex&) = delete;
 
-  // Appends a copy of the record to the log.
+  // Appends the record to the log.
   void Append(const CInfo& record);
+  void Append(CInfo&& record);
   // Removes the record at the position; the later records move down by one. A position
   // outside the log throws std::invalid_argument and changes nothing.
   void RemoveAt(int position);
@@ -78,19 +96,34 @@ class LogIndex {
 
   // The records whose call equals `call` byte for byte.
   Records RecordsOf(std::string_view call) const;
+  // How many records of the call have the key; when `last` is given, it gets the position of
+  // the call's last record, or -1 when the log has none.
+  int DuplicatesOf(std::string_view call, const DupeKey& key, int* last = nullptr) const;
+  // Starts bringing the call's place in the table into the cache, for a look-up soon after.
+  void Prefetch(std::string_view call) const;
 
  private:
-  // A call's chain of records; an empty slot has no first record. The hash is kept so that
-  // growing the table reads no call.
+  // A call's chain of records; an empty slot has no first record. `key` is the call itself
+  // when it has up to seven bytes (its size plus one in the lowest byte, its bytes above),
+  // else a hash of it with a zero lowest byte; growing the table reads no call. `prints` has
+  // the bit of every record's duplicate-key hash (PrintBit), so that most QSOs of a call that
+  // has no duplicate of them need no walk of its records.
   struct Slot {
     int32_t first = -1;
     int32_t last = -1;
-    uint32_t hash = 0;
+    uint64_t key = 0;
+    uint32_t prints = 0;
   };
+
+  template <class Record>
+  void AppendRecord(Record&& record);
 
   void CheckInStep() const;
   // The slot of the call, or the empty slot where it would go.
-  size_t FindSlot(std::string_view call, uint32_t hash) const;
+  size_t FindSlot(std::string_view call, uint64_t key) const;
+  // The call's slot, or null when the log has none of its records.
+  const Slot* SlotOf(std::string_view call) const;
+  size_t HomeOf(uint64_t key) const;
   // Makes room for one more call: the table stays at most half full.
   void ReserveCall();
   // Puts the record at the position, already in the log, at the end of its call's chain.
@@ -99,7 +132,7 @@ class LogIndex {
   void EraseSlot(size_t index);
 
   CInfoArray& m_log;
-  std::vector<int32_t> m_next;  // per record: the next record of its call, or -1
-  std::vector<Slot> m_slots;    // open addressing, linear probing; a power of two, or none
-  size_t m_calls = 0;           // slots in use
+  std::vector<Entry> m_entries;  // per record
+  std::vector<Slot> m_slots;     // open addressing, linear probing; a power of two, or none
+  size_t m_calls = 0;            // slots in use
 };

@@ -34,18 +34,18 @@ Result Exclusive(Result neutral, Call call) noexcept {
 QsoArgs ToQsoArgs(Str ownCall, Str call, DatePtr time, unsigned int freqHz, Str mode, Str rstSent,
                   Str rstRcvd, Str nrSent, Str nrRcvd, Str prefix, Str aux, Str band) {
   QsoArgs args;
-  args.ownCall = FromHost(ownCall);
-  args.call = FromHost(call);
+  AssignFromHost(ownCall, &args.ownCall);
+  AssignFromHost(call, &args.call);
   args.time = time;
   args.freqHz = freqHz;
-  args.mode = FromHost(mode);
-  args.rstSent = FromHost(rstSent);
-  args.rstRcvd = FromHost(rstRcvd);
-  args.nrSent = FromHost(nrSent);
-  args.nrRcvd = FromHost(nrRcvd);
-  args.prefix = FromHost(prefix);
-  args.aux = FromHost(aux);
-  args.band = FromHost(band);
+  AssignFromHost(mode, &args.mode);
+  AssignFromHost(rstSent, &args.rstSent);
+  AssignFromHost(rstRcvd, &args.rstRcvd);
+  AssignFromHost(nrSent, &args.nrSent);
+  AssignFromHost(nrRcvd, &args.nrRcvd);
+  AssignFromHost(prefix, &args.prefix);
+  AssignFromHost(aux, &args.aux);
+  AssignFromHost(band, &args.band);
   return args;
 }
 

@@ -15,6 +15,19 @@
 namespace platform {
 namespace {
 
+// A path in the form the system takes, copied only when it differs from the module's.
+class SystemPath {
+ public:
+  explicit SystemPath(const std::string& path) : m_path(path) {
+    if (path.find('\\') != std::string::npos) m_native = NativePath(path);
+  }
+  const char* c_str() const { return m_native.empty() ? m_path.c_str() : m_native.c_str(); }
+
+ private:
+  const std::string& m_path;
+  std::string m_native;
+};
+
 // Owns a descriptor; closes it once.
 class ScopedDescriptor {
  public:
@@ -41,7 +54,7 @@ std::unique_ptr<ScopedDescriptor> OpenRegular(const std::string& path, int flags
   if (path.empty()) return nullptr;
   int fd;
   do {
-    fd = ::open(NativePath(path).c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    fd = ::open(SystemPath(path).c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return nullptr;
   auto descriptor = std::make_unique<ScopedDescriptor>(fd);
@@ -93,7 +106,7 @@ class PosixFileSystem : public FileSystem {
   FileKind KindOf(const std::string& path) override {
     if (path.empty()) return FileKind::kMissing;
     struct stat info;
-    if (stat(NativePath(path).c_str(), &info) != 0) {
+    if (stat(SystemPath(path).c_str(), &info) != 0) {
       return errno == ENOENT ? FileKind::kMissing : FileKind::kOther;
     }
     return S_ISREG(info.st_mode) ? FileKind::kRegular : FileKind::kOther;
@@ -115,11 +128,11 @@ class PosixFileSystem : public FileSystem {
   }
 
   bool Rename(const std::string& from, const std::string& to) override {
-    return std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+    return std::rename(SystemPath(from).c_str(), SystemPath(to).c_str()) == 0;
   }
 
   bool Remove(const std::string& path) override {
-    return !path.empty() && ::unlink(NativePath(path).c_str()) == 0;
+    return !path.empty() && ::unlink(SystemPath(path).c_str()) == 0;
   }
 };
 
