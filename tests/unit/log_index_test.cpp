@@ -16,6 +16,36 @@ CInfo Record(const std::string& call, const std::string& nr = "") {
   return record;
 }
 
+CInfo Qso(const std::string& call, const std::string& band, const std::string& mode,
+          const std::string& tour) {
+  CInfo record = Record(call);
+  record.m_strBand = band;
+  record.m_strMode = mode;
+  record.m_strTour = tour;
+  return record;
+}
+
+struct Walked {
+  int duplicates = 0;
+  int last = -1;
+};
+
+// What a plain walk of the log finds for a QSO: its earlier duplicates and the call's last
+// record.
+Walked WalkedDuplicates(const CInfoArray& log, const std::string& call,
+                        const LogIndex::DupeKey& key) {
+  Walked walked;
+  for (int i = 0; i < log.GetSize(); ++i) {
+    const CInfo& r = log[i];
+    if (r.m_strCall != call) continue;
+    walked.last = i;
+    if (r.m_strBand == key.band && r.m_strMode == key.mode && r.m_strTour == key.tour) {
+      ++walked.duplicates;
+    }
+  }
+  return walked;
+}
+
 // The positions the index gives; a chain that runs in a circle ends after more positions
 // than the log has.
 std::vector<int> Positions(const LogIndex& index, const std::string& call) {
@@ -128,6 +158,94 @@ TEST(LogIndex, LogChangedBehindItsBackIsReportedUntilTheSizeIsSet) {
   EXPECT_EQ(Positions(index, "A"), (std::vector<int>{0, 1}));
 }
 
+// Duplicates are equal call, band, mode and tour byte for byte; texts whose hashes agree, or
+// that run together across the field borders, are still told apart.
+TEST(LogIndex, DuplicatesOfAQsoAndTheLastRecordOfItsCall) {
+  struct Case {
+    const char* name;
+    std::vector<CInfo> log;
+    std::string call;
+    LogIndex::DupeKey key;
+    int duplicates;
+    int last;
+  };
+  const std::string zeroInside(
+      "UA\0"
+      "1A",
+      5);
+  const std::vector<Case> cases = {
+      {"empty log", {}, "UA1A", {"80m", "CW", "One"}, 0, -1},
+      {"two earlier copies",
+       {Qso("UA1A", "80m", "CW", "One"), Qso("DL1A", "80m", "CW", "One"),
+        Qso("UA1A", "80m", "CW", "One")},
+       "UA1A",
+       {"80m", "CW", "One"},
+       2,
+       2},
+      {"other band, mode, tour",
+       {Qso("UA1A", "40m", "CW", "One"), Qso("UA1A", "80m", "SSB", "One"),
+        Qso("UA1A", "80m", "CW", "Two")},
+       "UA1A",
+       {"80m", "CW", "One"},
+       0,
+       2},
+      {"call in other case",
+       {Qso("ua1a", "80m", "CW", "One")},
+       "UA1A",
+       {"80m", "CW", "One"},
+       0,
+       -1},
+      {"band in other case", {Qso("UA1A", "80M", "CW", "One")}, "UA1A", {"80m", "CW", "One"}, 0, 0},
+      {"keys whose hashes agree",
+       {Qso("UA1A", "40189m", "CW", "One")},
+       "UA1A",
+       {"797186m", "CW", "One"},
+       0,
+       0},
+      {"texts running over a field border",
+       {Qso("UA1A", "80", "mCW", "One")},
+       "UA1A",
+       {"80m", "CW", "One"},
+       0,
+       0},
+      {"calls of seven and eight bytes",
+       {Qso("RA3ABC/", "80m", "CW", "One"), Qso("RA3ABC/P", "80m", "CW", "One"),
+        Qso("RA3ABC/M", "80m", "CW", "One")},
+       "RA3ABC/P",
+       {"80m", "CW", "One"},
+       1,
+       1},
+      {"a call that begins another",
+       {Qso("UA1", "80m", "CW", "One"), Qso("UA1AB", "80m", "CW", "One")},
+       "UA1",
+       {"80m", "CW", "One"},
+       1,
+       0},
+      {"empty call",
+       {Qso("", "80m", "CW", "One"), Qso("", "80m", "CW", "One")},
+       "",
+       {"80m", "CW", "One"},
+       2,
+       1},
+      {"zero byte inside a call",
+       {Qso("UA", "80m", "CW", "One"), Qso(zeroInside, "80m", "CW", "One")},
+       zeroInside,
+       {"80m", "CW", "One"},
+       1,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CInfoArray log;
+    LogIndex index(log);
+    for (const CInfo& record : c.log) index.Append(record);
+    int last = -7;
+    EXPECT_EQ(index.DuplicatesOf(c.call, c.key, &last), c.duplicates);
+    EXPECT_EQ(last, c.last);
+    EXPECT_EQ(index.DuplicatesOf(c.call, c.key), c.duplicates);
+  }
+}
+
 // Random appends, removals and sizes against a plain walk of the log, over few calls (long
 // chains) and many (a table that grows, and slots emptied in the middle of probe runs).
 TEST(LogIndex, AgreesWithAPlainWalkThroughRandomChanges) {
@@ -139,12 +257,20 @@ TEST(LogIndex, AgreesWithAPlainWalkThroughRandomChanges) {
     };
     std::vector<std::string> calls;
     for (int i = 0; i < callCount; ++i) calls.push_back("C" + std::to_string(i * 7919));
+    const char* const bands[] = {"80m", "40m"};
+    const char* const modes[] = {"CW", "SSB", "RTTY"};
+    const char* const tours[] = {"One", "Two"};
+    auto randomKey = [&]() {
+      return LogIndex::DupeKey{bands[below(2)], modes[below(3)], tours[below(2)]};
+    };
     CInfoArray log;
     LogIndex index(log);
     for (int step = 0; step < 6000; ++step) {
       const int action = below(1000);
       if (action < 620 || log.IsEmpty()) {
-        index.Append(Record(calls[static_cast<size_t>(below(callCount))]));
+        const LogIndex::DupeKey key = randomKey();
+        index.Append(Qso(calls[static_cast<size_t>(below(callCount))], std::string(key.band),
+                         std::string(key.mode), std::string(key.tour)));
       } else if (action < 995) {
         index.RemoveAt(below(log.GetSize()));
       } else if (action < 999) {
@@ -154,6 +280,11 @@ TEST(LogIndex, AgreesWithAPlainWalkThroughRandomChanges) {
       }
       const std::string& probe = calls[static_cast<size_t>(below(callCount))];
       ASSERT_EQ(Positions(index, probe), WalkedPositions(log, probe)) << "step " << step;
+      const LogIndex::DupeKey key = randomKey();
+      const Walked walked = WalkedDuplicates(log, probe, key);
+      int last = -7;
+      ASSERT_EQ(index.DuplicatesOf(probe, key, &last), walked.duplicates) << "step " << step;
+      ASSERT_EQ(last, walked.last) << "step " << step;
       if (step % 500 == 0) {
         for (const std::string& call : calls) {
           ASSERT_EQ(Positions(index, call), WalkedPositions(log, call)) << "step " << step;
