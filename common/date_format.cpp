@@ -18,6 +18,24 @@ bool FieldsInRange(const CalendarTime& t) {
          t.dayOfWeek >= 0 && t.dayOfWeek <= 6 && t.dayOfYear >= 1 && t.dayOfYear <= 366;
 }
 
+// Appends the number as printf's "%0<width>d" gives it.
+void AppendNumber(int value, int width, std::string* out) {
+  char digits[16];
+  int count = 0;
+  unsigned int rest = static_cast<unsigned int>(value);
+  if (value < 0) rest = 0u - rest;
+  do {
+    digits[count++] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (value < 0) {
+    out->push_back('-');
+    --width;
+  }
+  for (int i = count; i < width; ++i) out->push_back('0');
+  while (count > 0) out->push_back(digits[--count]);
+}
+
 // Week of the year with weeks starting on `firstDay` (0 Sunday, 1 Monday), as strftime's %U/%W.
 int WeekOfYear(const CalendarTime& t, int firstDay) {
   const int yday = t.dayOfYear - 1;
@@ -46,37 +64,37 @@ bool Expand(char conversion, const CalendarTime& t, std::string* out) {
                          t.minute, t.second);
       return twoDigitYear;
     case 'd':
-      *out += FormatText("%02d", t.day);
+      AppendNumber(t.day, 2, out);
       return true;
     case 'H':
-      *out += FormatText("%02d", t.hour);
+      AppendNumber(t.hour, 2, out);
       return true;
     case 'I':
-      *out += FormatText("%02d", t.hour % 12 == 0 ? 12 : t.hour % 12);
+      AppendNumber(t.hour % 12 == 0 ? 12 : t.hour % 12, 2, out);
       return true;
     case 'j':
-      *out += FormatText("%03d", t.dayOfYear);
+      AppendNumber(t.dayOfYear, 3, out);
       return true;
     case 'm':
-      *out += FormatText("%02d", t.month);
+      AppendNumber(t.month, 2, out);
       return true;
     case 'M':
-      *out += FormatText("%02d", t.minute);
+      AppendNumber(t.minute, 2, out);
       return true;
     case 'p':
       *out += t.hour < 12 ? "AM" : "PM";
       return true;
     case 'S':
-      *out += FormatText("%02d", t.second);
+      AppendNumber(t.second, 2, out);
       return true;
     case 'U':
-      *out += FormatText("%02d", WeekOfYear(t, 0));
+      AppendNumber(WeekOfYear(t, 0), 2, out);
       return true;
     case 'w':
       *out += FormatText("%d", t.dayOfWeek);
       return true;
     case 'W':
-      *out += FormatText("%02d", WeekOfYear(t, 1));
+      AppendNumber(WeekOfYear(t, 1), 2, out);
       return true;
     case 'x':
       *out += FormatText("%02d/%02d/%02d", t.month, t.day, t.year % 100);
@@ -85,10 +103,10 @@ bool Expand(char conversion, const CalendarTime& t, std::string* out) {
       *out += FormatText("%02d:%02d:%02d", t.hour, t.minute, t.second);
       return true;
     case 'y':
-      *out += FormatText("%02d", t.year % 100);
+      AppendNumber(t.year % 100, 2, out);
       return twoDigitYear;
     case 'Y':
-      *out += FormatText("%04d", t.year);
+      AppendNumber(t.year, 4, out);
       return t.year >= 0 && t.year <= 9999;
     case '%':
       *out += '%';

@@ -50,10 +50,6 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
 bool EqualsNoCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -73,17 +69,19 @@ std::string FromHost(const char* text) {
 }
 
 void AssignFromHost(const char* text, std::string* out) {
-  out->clear();
-  if (!text) return;
-  char chunk[64];
-  size_t used = 0;
-  for (const char* at = text; *at != '\0'; ++at) {
-    const unsigned char byte = static_cast<unsigned char>(*at);
-    chunk[used++] = (byte < 0x20 || byte == 0x7f) ? ' ' : *at;
-    if (used == sizeof chunk) {
-      out->append(chunk, used);
-      used = 0;
-    }
+  if (!text) {
+    out->clear();
+    return;
   }
-  out->append(chunk, used);
+  size_t size = 0;
+  bool control = false;
+  for (unsigned char byte; (byte = static_cast<unsigned char>(text[size])) != 0; ++size) {
+    control |= byte < 0x20 || byte == 0x7f;
+  }
+  out->assign(text, size);
+  if (!control) return;
+  for (char& c : *out) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) c = ' ';
+  }
 }

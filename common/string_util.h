@@ -21,7 +21,9 @@ bool EndsWith(const std::string& text, const std::string& end);
 bool Contains(const std::string& text, const std::string& part);
 
 // The lower-case form of an ASCII letter; any other byte as it is.
-char LowerAscii(char c);
+inline char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 // Byte comparison that ignores the case of ASCII letters.
 bool EqualsNoCase(const std::string& a, const std::string& b);

@@ -23,16 +23,17 @@ void OwnedMutex::lock() {
   if (HeldByThisThread()) LockMisuse("taking it again");
 #endif
   m_mutex.lock();
-  m_owner.store(CurrentThreadId());
+  m_owner.store(CurrentThreadId(), std::memory_order_relaxed);
 }
 
 void OwnedMutex::unlock() {
-  m_owner.store(0);
+  m_owner.store(0, std::memory_order_relaxed);
   m_mutex.unlock();
 }
 
 bool OwnedMutex::HeldByThisThread() const {
-  return m_owner.load() == CurrentThreadId();
+  // Only this thread writes its own id there, so a relaxed load sees it when it holds the lock.
+  return m_owner.load(std::memory_order_relaxed) == CurrentThreadId();
 }
 
 namespace {
