@@ -143,7 +143,7 @@ std::string FormatDateTime(const COleDateTime* value, const char* pattern) {
 }
 
 int FormattedHour(const COleDateTime* value) {
-  int hour = 0;
   if (!value || value->m_status != COleDateTime::valid) return 0;
+  int hour = 0;
   return ToHourOfDay(value->m_dt, &hour) ? hour : 0;
 }

@@ -4,14 +4,10 @@
 #include <limits>
 #include <stdexcept>
 
-// The new text is copied before the old one is released: it may be a part of it.
+// The cases that Assign leaves: a text on the heap now, or a long new one. The new text is
+// copied before the old one is released: it may be a part of it.
 void ShortString::AssignAny(std::string_view text) {
   const size_t size = text.size();
-  if (size <= kInline && !OnHeap()) {
-    std::memmove(m_bytes + 1, text.data(), size);
-    SetInlineSize(size);
-    return;
-  }
   if (size <= kInline) {
     char copy[kInline];
     std::memcpy(copy, text.data(), size);

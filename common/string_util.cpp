@@ -2,7 +2,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 // Formats into a buffer on the stack, and a second time into one on the heap only when the
@@ -62,6 +61,16 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
+namespace {
+
+// The bytes a host text may not bring into a file line: below 0x20, and DEL.
+bool IsControlByte(char c) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f;
+}
+
+}  // namespace
+
 std::string FromHost(const char* text) {
   std::string clean;
   AssignFromHost(text, &clean);
@@ -75,13 +84,10 @@ void AssignFromHost(const char* text, std::string* out) {
   }
   size_t size = 0;
   bool control = false;
-  for (unsigned char byte; (byte = static_cast<unsigned char>(text[size])) != 0; ++size) {
-    control |= byte < 0x20 || byte == 0x7f;
-  }
+  for (; text[size] != '\0'; ++size) control |= IsControlByte(text[size]);
   out->assign(text, size);
   if (!control) return;
   for (char& c : *out) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) c = ' ';
+    if (IsControlByte(c)) c = ' ';
   }
 }

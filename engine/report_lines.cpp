@@ -9,6 +9,14 @@ namespace {
 
 const char kLineEnd[] = "\r\n";
 
+// Appends the lines as the file holds them, each with its line end.
+void AppendLines(const std::vector<std::string>& lines, std::string* text) {
+  for (const std::string& line : lines) {
+    *text += line;
+    *text += kLineEnd;
+  }
+}
+
 }  // namespace
 
 void ReportLines::Start(const std::string& path) {
@@ -25,7 +33,7 @@ void ReportLines::Add(const std::string& path, const std::vector<std::string>& l
     platform::CreateFileIfMissing(path);
   } else {
     std::string text;
-    for (const std::string& line : lines) text += line + kLineEnd;
+    AppendLines(lines, &text);
     // A failed append may have left part of a line: the file is whole again only rewritten.
     if (!platform::AppendToFile(path, text)) Rewrite(path);
   }
@@ -56,6 +64,6 @@ void ReportLines::Rewrite(const std::string& path) {
   if (path.empty()) return;
   std::string content = kReportHeader;
   content += kLineEnd;
-  for (const std::string& line : m_lines) content += line + kLineEnd;
+  AppendLines(m_lines, &content);
   m_fileInStep = platform::ReplaceFileContent(path, content);
 }
