@@ -14,7 +14,7 @@
 namespace {
 
 // The tour of the current UTC hour, by the rule intake applies to a QSO's hour.
-std::string CurrentTour() {
+const char* CurrentTour() {
   return TourOf(platform::Clock::Current().CurrentUtcHour(), g_startHour);
 }
 
@@ -34,7 +34,7 @@ int CheckCall(const CallCheckArgs& args) {
     platform::ModuleLock lock(platform::ModuleMutex());
     g_logIndex.Prefetch(args.call);  // comes in while the band, mode and tour are found
     if (!g_bands.Lookup(args.band) || !g_modes.Lookup(args.mode)) return 4;
-    const std::string tour = CurrentTour();
+    const char* const tour = CurrentTour();
     int last = -1;
     duplicate = g_logIndex.DuplicatesOf(args.call, {args.band, args.mode, tour}, &last) > 0;
     // With no duplicate, the number offered is the one of the call's last record.

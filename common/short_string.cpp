@@ -9,8 +9,8 @@
 void ShortString::AssignAny(std::string_view text) {
   const size_t size = text.size();
   if (size <= kInline) {
-    char copy[kInline];
-    std::memcpy(copy, text.data(), size);
+    char copy[kInline] = {};
+    if (size != 0) std::memcpy(copy, text.data(), size);  // an empty text's data may be null
     Release();
     std::memcpy(m_bytes + 1, copy, size);
     SetInlineSize(size);

@@ -97,7 +97,7 @@ class ShortString {
   }
   void Assign(std::string_view text) {
     if (text.size() <= kInline && !OnHeap()) {
-      std::memmove(m_bytes + 1, text.data(), text.size());
+      if (!text.empty()) std::memmove(m_bytes + 1, text.data(), text.size());  // data may be null
       SetInlineSize(text.size());
     } else {
       AssignAny(text);

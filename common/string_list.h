@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/typed_array.h"
 
@@ -10,7 +11,7 @@ class CStringArray : public CTypedArray<std::string> {
   virtual ~CStringArray() = default;
 
   // Index of the first element equal to the text (exact), or -1.
-  int Find(const std::string& text) const {
+  int Find(std::string_view text) const {
     for (int i = 0; i < GetSize(); ++i) {
       if (GetAt(i) == text) return i;
     }

@@ -45,11 +45,11 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
 }
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
+bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
@@ -57,37 +57,6 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
-}
-
-namespace {
-
-// The bytes a host text may not bring into a file line: below 0x20, and DEL.
-bool IsControlByte(char c) {
-  const unsigned char byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7f;
-}
-
-}  // namespace
-
-std::string FromHost(const char* text) {
-  std::string clean;
-  AssignFromHost(text, &clean);
-  return clean;
-}
-
-void AssignFromHost(const char* text, std::string* out) {
-  if (!text) {
-    out->clear();
-    return;
-  }
-  size_t size = 0;
-  bool control = false;
-  for (; text[size] != '\0'; ++size) control |= IsControlByte(text[size]);
-  out->assign(text, size);
-  if (!control) return;
-  for (char& c : *out) {
-    if (IsControlByte(c)) c = ' ';
-  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // printf-style formatting into a string. Only for formats the code writes itself.
 std::string FormatText(const char* format, ...)
@@ -18,7 +19,7 @@ std::string Trim(const std::string& text);
 
 bool EndsWith(const std::string& text, const std::string& end);
 
-bool Contains(const std::string& text, const std::string& part);
+bool Contains(std::string_view text, std::string_view part);
 
 // The lower-case form of an ASCII letter; any other byte as it is.
 inline char LowerAscii(char c) {
@@ -26,12 +27,5 @@ inline char LowerAscii(char c) {
 }
 
 // Byte comparison that ignores the case of ASCII letters.
-bool EqualsNoCase(const std::string& a, const std::string& b);
-bool StartsWithNoCase(const std::string& text, const std::string& prefix);
-
-// A host text as the module takes it: a null text is empty, and every control character
-// (below 0x20, and DEL) becomes a blank, so that no host text can end a line or start another
-// in a file the module writes.
-std::string FromHost(const char* text);
-// FromHost into `out`, reusing its room.
-void AssignFromHost(const char* text, std::string* out);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);

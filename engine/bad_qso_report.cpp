@@ -22,10 +22,11 @@ std::string ReportFileName(const COleDateTime* contestDate) {
 std::string FormatReportLine(const QsoArgs& qso, const std::string& dateText, const char* marker) {
   std::string line = "QSO:  ";
   line += std::to_string(qso.freqHz / 1000);
-  for (const std::string* field : {&qso.mode, &dateText, &qso.ownCall, &qso.rstSent, &qso.nrSent,
-                                   &qso.call, &qso.rstRcvd, &qso.nrRcvd}) {
+  for (const std::string_view field :
+       {qso.mode, std::string_view(dateText), qso.ownCall, qso.rstSent, qso.nrSent, qso.call,
+        qso.rstRcvd, qso.nrRcvd}) {
     line += kGap;
-    line += *field;
+    line += field;
   }
   return line + marker;
 }

@@ -10,7 +10,7 @@ CContestRules::~CContestRules() {
   RemoveAll();
 }
 
-int CContestRules::Lookup(const std::string& text) const {
+int CContestRules::Lookup(std::string_view text) const {
   for (const std::string& name : *this) {
     if (EqualsNoCase(name, text)) return 1;
   }

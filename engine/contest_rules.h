@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/string_list.h"
 
@@ -11,5 +12,5 @@ class CContestRules : public CStringArray {
   ~CContestRules() override;
 
   // 1 when some element equals the text ignoring case, otherwise 0.
-  int Lookup(const std::string& text) const;
+  int Lookup(std::string_view text) const;
 };

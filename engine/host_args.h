@@ -1,26 +1,29 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/date_time.h"
 
-// The positions of the host's argument lists that the module reads, already translated:
-// texts are copies (a null text is empty), date-times are the host's pointers (may be null).
+// The positions of the host's argument lists that the module reads, already translated: texts
+// as FromHost takes them (a null text is empty), date-times as the host's pointers (may be
+// null). The QSO's texts are views, valid during the call that brings them; the others are
+// copies.
 
 // QSO argument list, shared by intake and removal.
 struct QsoArgs {
-  std::string ownCall;                 // 1
-  std::string call;                    // 2
+  std::string_view ownCall;            // 1
+  std::string_view call;               // 2
   const COleDateTime* time = nullptr;  // 3
   unsigned int freqHz = 0;             // 8
-  std::string mode;                    // 9
-  std::string rstSent;                 // 10
-  std::string rstRcvd;                 // 11
-  std::string nrSent;                  // 12
-  std::string nrRcvd;                  // 13
-  std::string prefix;                  // 23
-  std::string aux;                     // 30
-  std::string band;                    // 32
+  std::string_view mode;               // 9
+  std::string_view rstSent;            // 10
+  std::string_view rstRcvd;            // 11
+  std::string_view nrSent;             // 12
+  std::string_view nrRcvd;             // 13
+  std::string_view prefix;             // 23
+  std::string_view aux;                // 30
+  std::string_view band;               // 32
 };
 
 // Reset argument list.

@@ -17,7 +17,7 @@
 
 namespace {
 
-CInfo MakeRecord(const QsoArgs& args, const COleDateTime& time, const std::string& tour) {
+CInfo MakeRecord(const QsoArgs& args, const COleDateTime& time, const char* tour) {
   CInfo record;
   record.m_strCall = args.call;
   record.m_strBand = args.band;
@@ -26,7 +26,9 @@ CInfo MakeRecord(const QsoArgs& args, const COleDateTime& time, const std::strin
   record.m_strRstRcvd = args.rstRcvd;
   record.m_strRstSent = args.rstSent;
   record.m_strNrRcvd = args.nrRcvd;
-  record.m_strExchSent = g_age + args.nrSent;
+  std::string exchange = g_age;
+  exchange += args.nrSent;
+  record.m_strExchSent = exchange;
   record.m_strPrefix = (args.prefix == "IT9" || args.prefix == "IG9") ? "I" : args.prefix;
   record.m_strTour = tour;
   record.m_nFreqKHz = static_cast<int32_t>(args.freqHz / 1000);
@@ -45,7 +47,7 @@ int AddQso(const QsoArgs& args) {
   platform::ModuleLock lock(platform::ModuleMutex());
   g_logIndex.Prefetch(args.call);  // comes in while the QSO is judged
   const COleDateTime time = QsoTime(args);
-  const std::string tour = TourOf(FormattedHour(&time), g_startHour);
+  const char* const tour = TourOf(FormattedHour(&time), g_startHour);
 
   const char* rejection = nullptr;
   if (!g_bands.Lookup(args.band)) {
@@ -61,7 +63,7 @@ int AddQso(const QsoArgs& args) {
   }
 
   CInfo record = MakeRecord(args, time, tour);
-  if (g_workedBands.Find(args.band) < 0) g_workedBands.Add(args.band);
+  if (g_workedBands.Find(args.band) < 0) g_workedBands.Add(std::string(args.band));
   const int earlierDuplicates = g_logIndex.DuplicatesOf(
       record.m_strCall, {record.m_strBand, record.m_strMode, record.m_strTour});
   std::vector<std::string> dupeLines;

@@ -34,7 +34,7 @@ int RemoveQso(const QsoArgs& args) {
 
   // The lines that name the call at the time key go; an empty call names none.
   const std::string timeKey = " " + FormatDateTime(&time, "%H%M") + " ";
-  const std::string& call = args.call;
+  const std::string_view call = args.call;
   platform::ModuleLock lock(platform::ModuleMutex());
   g_reportLines.RemoveIf(g_reportFile, [&](const std::string& line) {
     return !call.empty() && Contains(line, call) && Contains(line, timeKey);

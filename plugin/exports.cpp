@@ -2,7 +2,7 @@
 #include <exception>
 
 #include "callcheck/set_description.h"
-#include "common/string_util.h"
+#include "common/host_texts.h"
 #include "engine/intake.h"
 #include "plugin/export_gate.h"
 #include "plugin/export_steps.h"
@@ -31,21 +31,23 @@ Result Exclusive(Result neutral, Call call) noexcept {
   });
 }
 
-QsoArgs ToQsoArgs(Str ownCall, Str call, DatePtr time, unsigned int freqHz, Str mode, Str rstSent,
-                  Str rstRcvd, Str nrSent, Str nrRcvd, Str prefix, Str aux, Str band) {
+// The QSO's texts are views into the host's texts or into `texts`.
+QsoArgs ToQsoArgs(HostTexts& texts, Str ownCall, Str call, DatePtr time, unsigned int freqHz,
+                  Str mode, Str rstSent, Str rstRcvd, Str nrSent, Str nrRcvd, Str prefix, Str aux,
+                  Str band) {
   QsoArgs args;
-  AssignFromHost(ownCall, &args.ownCall);
-  AssignFromHost(call, &args.call);
+  args.ownCall = texts.View(ownCall);
+  args.call = texts.View(call);
   args.time = time;
   args.freqHz = freqHz;
-  AssignFromHost(mode, &args.mode);
-  AssignFromHost(rstSent, &args.rstSent);
-  AssignFromHost(rstRcvd, &args.rstRcvd);
-  AssignFromHost(nrSent, &args.nrSent);
-  AssignFromHost(nrRcvd, &args.nrRcvd);
-  AssignFromHost(prefix, &args.prefix);
-  AssignFromHost(aux, &args.aux);
-  AssignFromHost(band, &args.band);
+  args.mode = texts.View(mode);
+  args.rstSent = texts.View(rstSent);
+  args.rstRcvd = texts.View(rstRcvd);
+  args.nrSent = texts.View(nrSent);
+  args.nrRcvd = texts.View(nrRcvd);
+  args.prefix = texts.View(prefix);
+  args.aux = texts.View(aux);
+  args.band = texts.View(band);
   return args;
 }
 
@@ -76,8 +78,9 @@ int STATS_CALL AddData0(Str ownCall, Str call, DatePtr time, DatePtr, DatePtr, D
                         Str prefix, int, int, int, double, double, Str, Str aux, Str, Str band,
                         Str) {
   return Exclusive(0, [&] {
-    return AddQso(ToQsoArgs(ownCall, call, time, freqHz, mode, rstSent, rstRcvd, nrSent, nrRcvd,
-                            prefix, aux, band));
+    HostTexts texts;
+    return AddQso(ToQsoArgs(texts, ownCall, call, time, freqHz, mode, rstSent, rstRcvd, nrSent,
+                            nrRcvd, prefix, aux, band));
   });
 }
 
@@ -87,8 +90,9 @@ int STATS_CALL RemoveData0(Str ownCall, Str call, DatePtr time, DatePtr, DatePtr
                            Str prefix, int, int, int, double, double, Str, Str aux, Str, Str band,
                            Str) {
   return Exclusive(0, [&] {
-    return RemoveData(ToQsoArgs(ownCall, call, time, freqHz, mode, rstSent, rstRcvd, nrSent, nrRcvd,
-                                prefix, aux, band));
+    HostTexts texts;
+    return RemoveData(ToQsoArgs(texts, ownCall, call, time, freqHz, mode, rstSent, rstRcvd, nrSent,
+                                nrRcvd, prefix, aux, band));
   });
 }
 

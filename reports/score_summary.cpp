@@ -33,6 +33,32 @@ struct Tally {
   }
 };
 
+// Records ahead of the one counted that are brought into the cache: the walk waits on memory.
+constexpr int kReadAhead = 16;
+
+void Prefetch(const CInfo& record) {
+  const char* bytes = reinterpret_cast<const char*>(&record);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + sizeof(CInfo) - 1);
+}
+
+// Byte for byte, without a library call for texts as short as band names.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+// The first of the texts that equals the text, or -1.
+int IndexOf(const std::vector<std::string_view>& texts, std::string_view text) {
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (SameText(texts[i], text)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 // The first entry of the worked bands that equals the band, or -1.
 int BandIndex(std::string_view band) {
   for (int i = 0; i < g_workedBands.GetSize(); ++i) {
@@ -41,22 +67,40 @@ int BandIndex(std::string_view band) {
   return -1;
 }
 
+// Counts the QSO in its mode's column; a mode of none of them counts in none.
+void CountMode(std::string_view mode, Tally* tally) {
+  // Told apart by size first, so that each text is compared with one mode at most.
+  switch (mode.size()) {
+    case 2:
+      tally->cw += mode == "CW";
+      break;
+    case 3:
+      tally->ssb += mode == "SSB";
+      break;
+    case 4:
+      tally->rtty += mode == "RTTY";
+      break;
+  }
+}
+
 // The figures of each worked band in tours 1 and 2, from one walk over the log. An entry of the
 // worked bands counts the records whose band equals it exactly; a record on no worked band, or
 // without call, counts nowhere.
 std::vector<std::array<Tally, 2>> CountBands() {
-  std::vector<std::array<Tally, 2>> tallies(static_cast<size_t>(g_workedBands.GetSize()));
-  for (const CInfo& record : g_log) {
+  const std::vector<std::string_view> bands(g_workedBands.begin(), g_workedBands.end());
+  std::vector<std::array<Tally, 2>> tallies(bands.size());
+  const int size = g_log.GetSize();
+  for (int i = 0; i < size; ++i) {
+    if (i + kReadAhead < size) Prefetch(g_log.GetAt(i + kReadAhead));
+    const CInfo& record = g_log.GetAt(i);
     if (record.m_strCall.empty()) continue;
-    const int band = BandIndex(record.m_strBand);
+    const int band = IndexOf(bands, record.m_strBand);
     if (band < 0) continue;
     Tally& tally = tallies[static_cast<size_t>(band)][record.m_strTour == "One" ? 0 : 1];
     tally.dupes += record.m_bDupe;
     if (record.m_bNotCounted != 0) continue;
     ++tally.qsos;
-    if (record.m_strMode == "CW") ++tally.cw;
-    if (record.m_strMode == "SSB") ++tally.ssb;
-    if (record.m_strMode == "RTTY") ++tally.rtty;
+    CountMode(record.m_strMode, &tally);
   }
   for (std::array<Tally, 2>& tours : tallies) {
     for (Tally& tally : tours) tally.points = 5 * tally.cw + 3 * tally.ssb + 4 * tally.rtty;

@@ -60,7 +60,7 @@ TEST(Tour, SecondTourStartsTwoClockHoursAfterTheStartHour) {
       {2147483647, "-2147483648", "Two"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TourOf(c.hour, c.start), c.tour) << c.hour << " - " << c.start;
+    EXPECT_STREQ(TourOf(c.hour, c.start), c.tour) << c.hour << " - " << c.start;
   }
 }
 

@@ -47,7 +47,7 @@ class EngineStateTest : public testing::Test {
     ASSERT_EQ(ResetStats(m_args), 1);
   }
 
-  static QsoArgs Qso(const std::string& call) {
+  static QsoArgs Qso(const char* call) {
     QsoArgs qso;
     qso.ownCall = "UA1AAA";
     qso.call = call;
@@ -213,7 +213,8 @@ TEST_F(EngineStateTest, ItalianSicilyPrefixesAreStoredAsI) {
       {"IG9 ", "IG9 "}, {"IT", "IT"}, {"", ""},
   };
   for (const auto& [prefix, stored] : cases) {
-    QsoArgs qso = Qso(std::string("call") + prefix);
+    const std::string call = std::string("call") + prefix;
+    QsoArgs qso = Qso(call.c_str());
     qso.prefix = prefix;
     ASSERT_EQ(AddQso(qso), 1);
     EXPECT_EQ(g_log[g_log.GetSize() - 1].m_strPrefix, stored) << prefix;

@@ -65,7 +65,7 @@ class ExportStepsTest : public testing::Test {
     return ReadFileBytes("Plugins/KELM.ini").find("Start=1") != std::string::npos ? "1" : "0";
   }
 
-  static QsoArgs Qso(const std::string& nrRcvd = "45012") {
+  static QsoArgs Qso(const char* nrRcvd = "45012") {
     QsoArgs qso;
     qso.call = "RA3BBB";
     qso.time = &kQsoTime;

@@ -60,6 +60,10 @@ TEST(ShortString, CopiesMovesAndAssignsBetweenInsideAndHeap) {
       EXPECT_EQ(target, to);
       const ShortString copy(target);
       EXPECT_EQ(copy, to);
+
+      target = std::string_view();  // an empty view without data
+      EXPECT_TRUE(target.empty());
+      EXPECT_STREQ(target.c_str(), "");
     }
   }
 }

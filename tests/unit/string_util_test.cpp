@@ -55,13 +55,4 @@ TEST(FormatText, FormatsTextsOfAnyLength) {
   EXPECT_EQ(FormatText("[%s]", longText.c_str()), "[" + longText + "]");
 }
 
-// Every control character becomes a blank; the bytes of the code page's letters stay.
-TEST(FromHost, BlanksControlCharactersAndReadsNullAsEmpty) {
-  EXPECT_EQ(FromHost(nullptr), "");
-  EXPECT_EQ(FromHost(""), "");
-  EXPECT_EQ(FromHost("UA1AAA\r\nAge=99"), "UA1AAA  Age=99");
-  EXPECT_EQ(FromHost("\x01\t\x1f \x7f~"), "     ~");
-  EXPECT_EQ(FromHost("\x80\xc0\xff RA3"), "\x80\xc0\xff RA3");
-}
-
 }  // namespace
