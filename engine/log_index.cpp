@@ -1,5 +1,7 @@
 #include "engine/log_index.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -9,10 +11,11 @@ constexpr int32_t kNone = -1;
 constexpr size_t kFirstTableSize = 16;
 constexpr size_t kShortCallBytes = sizeof(uint64_t) - 1;
 
-constexpr uint32_t kHashStart = 2166136261u;
+constexpr uint64_t kLowByte = 0xff;
 
-// FNV-1a over the bytes of the text, going on from `hash`.
-uint32_t HashOn(uint32_t hash, std::string_view text) {
+// FNV-1a over the bytes of the text.
+uint32_t HashOf(std::string_view text) {
+  uint32_t hash = 2166136261u;
   for (const char c : text) {
     hash ^= static_cast<unsigned char>(c);
     hash *= 16777619u;
@@ -20,16 +23,47 @@ uint32_t HashOn(uint32_t hash, std::string_view text) {
   return hash;
 }
 
-uint32_t HashOf(std::string_view text) {
-  return HashOn(kHashStart, text);
+// Every bit of the value mixed into every other (a 64-bit finalizer).
+uint64_t Mix(uint64_t value) {
+  value ^= value >> 33;
+  value *= 0xff51afd7ed558ccdu;
+  value ^= value >> 33;
+  value *= 0xc4ceb9fe1a85ec53u;
+  value ^= value >> 33;
+  return value;
 }
 
-// The texts of a key, each closed by 0xff; a key that hashes alike is told apart by the record.
+// A text of up to seven bytes whole in one number: its size plus one in the lowest byte, its
+// bytes above. Read in at most three loads; the bytes that two loads share are the same.
+uint64_t Packed(std::string_view text) {
+  const size_t size = text.size();
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  uint64_t packed = 0;
+  if (size >= 4) {
+    uint32_t low = 0;
+    uint32_t high = 0;
+    std::memcpy(&low, bytes, sizeof low);
+    std::memcpy(&high, bytes + size - 4, sizeof high);
+    packed = low | static_cast<uint64_t>(high) << (8 * (size - 4));
+  } else if (size > 0) {
+    packed = bytes[0] | static_cast<uint64_t>(bytes[size / 2]) << (8 * (size / 2)) |
+             static_cast<uint64_t>(bytes[size - 1]) << (8 * (size - 1));
+  }
+  return packed << 8 | (size + 1);
+}
+
+// The text whole when it is short enough, else its hash above a zero lowest byte.
+uint64_t KeyOf(std::string_view text) {
+  if (text.size() > kShortCallBytes) return static_cast<uint64_t>(HashOf(text)) << 8;
+  return Packed(text);
+}
+
+// The three texts of a duplicate key hashed together; a key that hashes alike is told apart by
+// the record.
 uint32_t PrintOf(std::string_view band, std::string_view mode, std::string_view tour) {
-  constexpr std::string_view kEnd("\xff", 1);
-  uint32_t hash = kHashStart;
-  for (const std::string_view part : {band, mode, tour}) hash = HashOn(HashOn(hash, part), kEnd);
-  return hash;
+  const uint64_t combined = KeyOf(band) * 0x9e3779b97f4a7c15u ^ KeyOf(mode) * 0xc2b2ae3d27d4eb4fu ^
+                            KeyOf(tour) * 0x165667b19e3779f9u;
+  return static_cast<uint32_t>(Mix(combined) >> 32);
 }
 
 uint32_t PrintBit(uint32_t print) {
@@ -38,18 +72,6 @@ uint32_t PrintBit(uint32_t print) {
 
 uint32_t PrintOf(const CInfo& record) {
   return PrintOf(record.m_strBand, record.m_strMode, record.m_strTour);
-}
-
-constexpr uint64_t kLowByte = 0xff;
-
-// The call whole when it is short enough, else its hash above a zero lowest byte.
-uint64_t KeyOf(std::string_view call) {
-  if (call.size() > kShortCallBytes) return static_cast<uint64_t>(HashOf(call)) << 8;
-  uint64_t key = call.size() + 1;
-  for (size_t i = 0; i < call.size(); ++i) {
-    key |= static_cast<uint64_t>(static_cast<unsigned char>(call[i])) << (8 * (i + 1));
-  }
-  return key;
 }
 
 }  // namespace
@@ -82,22 +104,21 @@ void LogIndex::RemoveAt(int position) {
   const ShortString& call = m_log.GetAt(position).m_strCall;
   const size_t index = FindSlot(call, KeyOf(call));
   Slot& slot = m_slots[index];
-  const int32_t next = m_entries[static_cast<size_t>(position)].next;
-  if (slot.first == position) {
-    slot.first = next;
+  const int32_t previous = m_entries[static_cast<size_t>(position)].previous;
+  if (slot.last == position) {
+    slot.last = previous;
   } else {
-    int32_t before = slot.first;
-    while (m_entries[static_cast<size_t>(before)].next != position) {
-      before = m_entries[static_cast<size_t>(before)].next;
+    int32_t after = slot.last;
+    while (m_entries[static_cast<size_t>(after)].previous != position) {
+      after = m_entries[static_cast<size_t>(after)].previous;
     }
-    m_entries[static_cast<size_t>(before)].next = next;
-    if (slot.last == position) slot.last = before;
+    m_entries[static_cast<size_t>(after)].previous = previous;
   }
-  if (slot.first == kNone) {
+  if (slot.last == kNone) {
     EraseSlot(index);
   } else {
     slot.prints = 0;
-    for (int32_t at = slot.first; at != kNone; at = m_entries[static_cast<size_t>(at)].next) {
+    for (int32_t at = slot.last; at != kNone; at = m_entries[static_cast<size_t>(at)].previous) {
       slot.prints |= PrintBit(m_entries[static_cast<size_t>(at)].print);
     }
   }
@@ -105,10 +126,9 @@ void LogIndex::RemoveAt(int position) {
   m_log.RemoveAt(position);
   m_entries.erase(m_entries.begin() + position);
   for (Entry& later : m_entries) {
-    if (later.next > position) --later.next;
+    if (later.previous > position) --later.previous;
   }
   for (Slot& s : m_slots) {
-    if (s.first > position) --s.first;
     if (s.last > position) --s.last;
   }
 }
@@ -132,8 +152,14 @@ void LogIndex::SetSize(int size) {
 }
 
 LogIndex::Records LogIndex::RecordsOf(std::string_view call) const {
+  Records records;
   const Slot* slot = SlotOf(call);
-  return Records(&m_entries, slot ? slot->first : kNone);
+  if (!slot) return records;
+  for (int32_t at = slot->last; at != kNone; at = m_entries[static_cast<size_t>(at)].previous) {
+    records.m_positions.push_back(at);
+  }
+  std::reverse(records.m_positions.begin(), records.m_positions.end());
+  return records;
 }
 
 int LogIndex::DuplicatesOf(std::string_view call, const DupeKey& key, int* last) const {
@@ -144,7 +170,7 @@ int LogIndex::DuplicatesOf(std::string_view call, const DupeKey& key, int* last)
   const uint32_t print = PrintOf(key.band, key.mode, key.tour);
   if ((slot->prints & PrintBit(print)) == 0) return 0;
   int count = 0;
-  for (int32_t at = slot->first; at != kNone; at = m_entries[static_cast<size_t>(at)].next) {
+  for (int32_t at = slot->last; at != kNone; at = m_entries[static_cast<size_t>(at)].previous) {
     if (m_entries[static_cast<size_t>(at)].print != print) continue;
     const CInfo& record = m_log.GetAt(at);
     if (record.m_strBand == key.band && record.m_strMode == key.mode &&
@@ -169,9 +195,9 @@ size_t LogIndex::FindSlot(std::string_view call, uint64_t key) const {
   const size_t mask = m_slots.size() - 1;
   for (size_t index = HomeOf(key);; index = (index + 1) & mask) {
     const Slot& slot = m_slots[index];
-    if (slot.first == kNone) return index;
+    if (slot.last == kNone) return index;
     if (slot.key != key) continue;
-    if ((key & kLowByte) != 0 || m_log.GetAt(slot.first).m_strCall == call) return index;
+    if ((key & kLowByte) != 0 || m_log.GetAt(slot.last).m_strCall == call) return index;
   }
 }
 
@@ -179,18 +205,12 @@ const LogIndex::Slot* LogIndex::SlotOf(std::string_view call) const {
   CheckInStep();
   if (m_slots.empty()) return nullptr;
   const Slot& slot = m_slots[FindSlot(call, KeyOf(call))];
-  return slot.first == kNone ? nullptr : &slot;
+  return slot.last == kNone ? nullptr : &slot;
 }
 
-// Every bit of the key mixed into the low bits (a 64-bit finalizer), so that keys that differ
-// in any byte spread over the table.
+// Keys that differ in any byte spread over the table.
 size_t LogIndex::HomeOf(uint64_t key) const {
-  key ^= key >> 33;
-  key *= 0xff51afd7ed558ccdu;
-  key ^= key >> 33;
-  key *= 0xc4ceb9fe1a85ec53u;
-  key ^= key >> 33;
-  return static_cast<size_t>(key) & (m_slots.size() - 1);
+  return static_cast<size_t>(Mix(key)) & (m_slots.size() - 1);
 }
 
 void LogIndex::ReserveCall() {
@@ -199,9 +219,9 @@ void LogIndex::ReserveCall() {
   m_slots.swap(grown);
   const size_t mask = m_slots.size() - 1;
   for (const Slot& slot : grown) {
-    if (slot.first == kNone) continue;
+    if (slot.last == kNone) continue;
     size_t index = HomeOf(slot.key);
-    while (m_slots[index].first != kNone) index = (index + 1) & mask;
+    while (m_slots[index].last != kNone) index = (index + 1) & mask;
     m_slots[index] = slot;
   }
 }
@@ -211,16 +231,14 @@ void LogIndex::Link(int32_t position) {
   const ShortString& call = record.m_strCall;
   const uint64_t key = KeyOf(call);
   const uint32_t print = PrintOf(record);
-  m_entries[static_cast<size_t>(position)].print = print;
   Slot& slot = m_slots[FindSlot(call, key)];
-  if (slot.first == kNone) {
-    slot = Slot{position, position, key, PrintBit(print)};
+  if (slot.last == kNone) {
+    slot = Slot{key, kNone, 0};
     ++m_calls;
-  } else {
-    m_entries[static_cast<size_t>(slot.last)].next = position;
-    slot.last = position;
-    slot.prints |= PrintBit(print);
   }
+  m_entries[static_cast<size_t>(position)] = Entry{slot.last, print};
+  slot.last = position;
+  slot.prints |= PrintBit(print);
 }
 
 // A slot further on may move into the hole unless its home lies cyclically after the hole
@@ -229,7 +247,7 @@ void LogIndex::EraseSlot(size_t index) {
   const size_t mask = m_slots.size() - 1;
   size_t hole = index;
   m_slots[hole] = Slot();
-  for (size_t at = (hole + 1) & mask; m_slots[at].first != kNone; at = (at + 1) & mask) {
+  for (size_t at = (hole + 1) & mask; m_slots[at].last != kNone; at = (at + 1) & mask) {
     const size_t home = HomeOf(m_slots[at].key);
     const bool reachable = hole <= at ? hole < home && home <= at : hole < home || home <= at;
     if (reachable) continue;

@@ -2,71 +2,41 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "engine/qso_record.h"
 
 // The records of a QSO log by call, so that the records of one call are found without walking
-// the log. It holds positions, not copies: per call the first and the last of its records, per
-// record the next one of the same call and a hash of its band, mode and tour, so that the
-// duplicates of a QSO are found without reading the other records of its call. A call of up
-// to seven bytes is kept in the table whole; a longer one is read from the log.
+// the log. It holds positions, not copies: per call its last record, per record the one of the
+// same call before it and a hash of its band, mode and tour, so that the duplicates of a QSO
+// are found without reading the other records of its call. A new record links back to the
+// record its call had last, so adding one writes nothing but its own entry and its call's
+// slot. A call of up to seven bytes is kept in the table whole; a longer one is read from the
+// log.
 //
 // Every change of the log goes through its index, which makes the change on the log and keeps
 // both in step; after a change behind its back, every use of the index throws std::logic_error
 // until SetSize makes it anew. The index lives as long as its log and is guarded like it.
 class LogIndex {
-  // Per record: the next record of its call, or -1, and the hash of its duplicate key.
+  // Per record: the record of its call before it, or -1, and the hash of its duplicate key.
   struct Entry {
-    int32_t next;
+    int32_t previous;
     uint32_t print;
   };
 
  public:
-  // The positions in the log of one call's records, in log order. Valid until the log changes.
+  // The positions in the log of one call's records, in log order, as they were when asked for.
   class Records {
    public:
-    class iterator {
-     public:
-      using iterator_category = std::forward_iterator_tag;
-      using value_type = int;
-      using difference_type = std::ptrdiff_t;
-      using pointer = const int*;
-      using reference = int;
-
-      int operator*() const { return m_position; }
-      iterator& operator++() {
-        m_position = (*m_entries)[static_cast<size_t>(m_position)].next;
-        return *this;
-      }
-      iterator operator++(int) {
-        iterator before = *this;
-        ++*this;
-        return before;
-      }
-      bool operator==(const iterator& other) const { return m_position == other.m_position; }
-      bool operator!=(const iterator& other) const { return m_position != other.m_position; }
-
-     private:
-      friend class Records;
-      iterator(const std::vector<Entry>* entries, int32_t position)
-          : m_entries(entries), m_position(position) {}
-      const std::vector<Entry>* m_entries;
-      int32_t m_position;
-    };
-
-    iterator begin() const { return iterator(m_entries, m_first); }
-    iterator end() const { return iterator(m_entries, -1); }
-    bool empty() const { return m_first < 0; }
+    using const_iterator = std::vector<int>::const_iterator;
+    const_iterator begin() const { return m_positions.begin(); }
+    const_iterator end() const { return m_positions.end(); }
+    bool empty() const { return m_positions.empty(); }
 
    private:
     friend class LogIndex;
-    Records(const std::vector<Entry>* entries, int32_t first)
-        : m_entries(entries), m_first(first) {}
-    const std::vector<Entry>* m_entries;
-    int32_t m_first;
+    std::vector<int> m_positions;
   };
 
   // What makes two records of one call duplicates: the same band, mode and tour, compared
@@ -103,15 +73,14 @@ class LogIndex {
   void Prefetch(std::string_view call) const;
 
  private:
-  // A call's chain of records; an empty slot has no first record. `key` is the call itself
-  // when it has up to seven bytes (its size plus one in the lowest byte, its bytes above),
-  // else a hash of it with a zero lowest byte; growing the table reads no call. `prints` has
-  // the bit of every record's duplicate-key hash (PrintBit), so that most QSOs of a call that
-  // has no duplicate of them need no walk of its records.
+  // A call's chain of records, from its last one back; an empty slot has no last record.
+  // `key` is the call itself when it has up to seven bytes (its size plus one in the lowest
+  // byte, its bytes above), else a hash of it with a zero lowest byte; growing the table reads
+  // no call. `prints` has the bit of every record's duplicate-key hash (PrintBit), so that most
+  // QSOs of a call that has no duplicate of them need no walk of its records.
   struct Slot {
-    int32_t first = -1;
-    int32_t last = -1;
     uint64_t key = 0;
+    int32_t last = -1;
     uint32_t prints = 0;
   };
 
@@ -126,7 +95,7 @@ class LogIndex {
   size_t HomeOf(uint64_t key) const;
   // Makes room for one more call: the table stays at most half full.
   void ReserveCall();
-  // Puts the record at the position, already in the log, at the end of its call's chain.
+  // Makes the record at the position, already in the log, its call's last.
   void Link(int32_t position);
   // Empties the slot, moving later slots of the same probe run back into it.
   void EraseSlot(size_t index);

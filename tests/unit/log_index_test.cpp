@@ -86,6 +86,24 @@ TEST(LogIndex, RecordsOfACallInLogOrder) {
   EXPECT_EQ(log[3].m_strCall, "ra3bbb");
 }
 
+// Short calls are kept whole in the table: every byte of them counts, at every size. Each call
+// of one to nine bytes is logged beside the same call with one byte changed.
+TEST(LogIndex, CallsThatDifferInOneByteAreOtherCalls) {
+  for (size_t size = 1; size <= 9; ++size) {
+    for (size_t at = 0; at < size; ++at) {
+      const std::string call = std::string("UA1ABCDEF").substr(0, size);
+      std::string other = call;
+      other[at] = static_cast<char>(other[at] ^ 0x80);
+      CInfoArray log;
+      LogIndex index(log);
+      index.Append(Record(call));
+      index.Append(Record(other));
+      EXPECT_EQ(Positions(index, call), std::vector<int>{0}) << size << " " << at;
+      EXPECT_EQ(Positions(index, other), std::vector<int>{1}) << size << " " << at;
+    }
+  }
+}
+
 // Each case: calls appended, then removals by position; the calls' records afterwards.
 TEST(LogIndex, RemovalKeepsTheOtherRecordsOfTheCallAndMovesLaterOnesDown) {
   const struct {
@@ -197,9 +215,9 @@ TEST(LogIndex, DuplicatesOfAQsoAndTheLastRecordOfItsCall) {
        -1},
       {"band in other case", {Qso("UA1A", "80M", "CW", "One")}, "UA1A", {"80m", "CW", "One"}, 0, 0},
       {"keys whose hashes agree",
-       {Qso("UA1A", "40189m", "CW", "One")},
+       {Qso("UA1A", "18896m", "CW", "One")},
        "UA1A",
-       {"797186m", "CW", "One"},
+       {"39801m", "CW", "One"},
        0,
        0},
       {"texts running over a field border",
