@@ -1,77 +1,25 @@
 #include "engine/log_index.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/text_keys.h"
+
 namespace {
+
+using text_keys::KeyOf;
 
 constexpr int32_t kNone = -1;
 constexpr size_t kFirstTableSize = 16;
-constexpr size_t kShortCallBytes = sizeof(uint64_t) - 1;
 
-constexpr uint64_t kLowByte = 0xff;
-
-// FNV-1a over the bytes of the text.
-uint32_t HashOf(std::string_view text) {
-  uint32_t hash = 2166136261u;
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619u;
-  }
-  return hash;
+// A number's bit in a mask of 32; numbers past 31 share bits, which only costs a walk.
+uint32_t KeyBit(uint32_t number) {
+  return 1u << (number & 31);
 }
 
-// Every bit of the value mixed into every other (a 64-bit finalizer).
-uint64_t Mix(uint64_t value) {
-  value ^= value >> 33;
-  value *= 0xff51afd7ed558ccdu;
-  value ^= value >> 33;
-  value *= 0xc4ceb9fe1a85ec53u;
-  value ^= value >> 33;
-  return value;
-}
-
-// A text of up to seven bytes whole in one number: its size plus one in the lowest byte, its
-// bytes above. Read in at most three loads; the bytes that two loads share are the same.
-uint64_t Packed(std::string_view text) {
-  const size_t size = text.size();
-  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  uint64_t packed = 0;
-  if (size >= 4) {
-    uint32_t low = 0;
-    uint32_t high = 0;
-    std::memcpy(&low, bytes, sizeof low);
-    std::memcpy(&high, bytes + size - 4, sizeof high);
-    packed = low | static_cast<uint64_t>(high) << (8 * (size - 4));
-  } else if (size > 0) {
-    packed = bytes[0] | static_cast<uint64_t>(bytes[size / 2]) << (8 * (size / 2)) |
-             static_cast<uint64_t>(bytes[size - 1]) << (8 * (size - 1));
-  }
-  return packed << 8 | (size + 1);
-}
-
-// The text whole when it is short enough, else its hash above a zero lowest byte.
-uint64_t KeyOf(std::string_view text) {
-  if (text.size() > kShortCallBytes) return static_cast<uint64_t>(HashOf(text)) << 8;
-  return Packed(text);
-}
-
-// The three texts of a duplicate key hashed together; a key that hashes alike is told apart by
-// the record.
-uint32_t PrintOf(std::string_view band, std::string_view mode, std::string_view tour) {
-  const uint64_t combined = KeyOf(band) * 0x9e3779b97f4a7c15u ^ KeyOf(mode) * 0xc2b2ae3d27d4eb4fu ^
-                            KeyOf(tour) * 0x165667b19e3779f9u;
-  return static_cast<uint32_t>(Mix(combined) >> 32);
-}
-
-uint32_t PrintBit(uint32_t print) {
-  return 1u << (print >> 27);
-}
-
-uint32_t PrintOf(const CInfo& record) {
-  return PrintOf(record.m_strBand, record.m_strMode, record.m_strTour);
+DupeKey DupeKeyOf(const CInfo& record) {
+  return {record.m_strBand, record.m_strMode, record.m_strTour};
 }
 
 }  // namespace
@@ -87,6 +35,7 @@ void LogIndex::Append(CInfo&& record) {
 template <class Record>
 void LogIndex::AppendRecord(Record&& record) {
   CheckInStep();
+  const uint32_t dupeKey = m_dupeKeys.Number(DupeKeyOf(record));
   ReserveCall();
   const int32_t position = m_log.GetSize();
   m_entries.push_back(Entry{kNone, 0});
@@ -96,7 +45,7 @@ void LogIndex::AppendRecord(Record&& record) {
     m_entries.pop_back();
     throw;
   }
-  Link(position);
+  Link(position, dupeKey);
 }
 
 void LogIndex::RemoveAt(int position) {
@@ -117,9 +66,9 @@ void LogIndex::RemoveAt(int position) {
   if (slot.last == kNone) {
     EraseSlot(index);
   } else {
-    slot.prints = 0;
+    slot.dupeKeys = 0;
     for (int32_t at = slot.last; at != kNone; at = m_entries[static_cast<size_t>(at)].previous) {
-      slot.prints |= PrintBit(m_entries[static_cast<size_t>(at)].print);
+      slot.dupeKeys |= KeyBit(m_entries[static_cast<size_t>(at)].key);
     }
   }
 
@@ -137,13 +86,15 @@ void LogIndex::SetSize(int size) {
   m_log.SetSize(size);
   std::vector<Slot>().swap(m_slots);
   std::vector<Entry>().swap(m_entries);
+  m_dupeKeys.Clear();
   m_calls = 0;
   if (size == 0) return;
   try {
     m_entries.assign(static_cast<size_t>(size), Entry{kNone, 0});
     for (int32_t position = 0; position < size; ++position) {
+      const uint32_t dupeKey = m_dupeKeys.Number(DupeKeyOf(m_log.GetAt(position)));
       ReserveCall();
-      Link(position);
+      Link(position, dupeKey);
     }
   } catch (...) {
     std::vector<Entry>().swap(m_entries);
@@ -167,16 +118,11 @@ int LogIndex::DuplicatesOf(std::string_view call, const DupeKey& key, int* last)
   if (last) *last = slot ? slot->last : kNone;
   if (!slot) return 0;
   if (last) __builtin_prefetch(&m_log.GetAt(slot->last));  // read by the caller next
-  const uint32_t print = PrintOf(key.band, key.mode, key.tour);
-  if ((slot->prints & PrintBit(print)) == 0) return 0;
+  const uint32_t dupeKey = m_dupeKeys.Find(key);
+  if (dupeKey == DupeKeyNumbers::kNone || (slot->dupeKeys & KeyBit(dupeKey)) == 0) return 0;
   int count = 0;
   for (int32_t at = slot->last; at != kNone; at = m_entries[static_cast<size_t>(at)].previous) {
-    if (m_entries[static_cast<size_t>(at)].print != print) continue;
-    const CInfo& record = m_log.GetAt(at);
-    if (record.m_strBand == key.band && record.m_strMode == key.mode &&
-        record.m_strTour == key.tour) {
-      ++count;
-    }
+    count += m_entries[static_cast<size_t>(at)].key == dupeKey;
   }
   return count;
 }
@@ -197,7 +143,9 @@ size_t LogIndex::FindSlot(std::string_view call, uint64_t key) const {
     const Slot& slot = m_slots[index];
     if (slot.last == kNone) return index;
     if (slot.key != key) continue;
-    if ((key & kLowByte) != 0 || m_log.GetAt(slot.last).m_strCall == call) return index;
+    if ((key & text_keys::kSizeByte) != 0 || m_log.GetAt(slot.last).m_strCall == call) {
+      return index;
+    }
   }
 }
 
@@ -210,7 +158,7 @@ const LogIndex::Slot* LogIndex::SlotOf(std::string_view call) const {
 
 // Keys that differ in any byte spread over the table.
 size_t LogIndex::HomeOf(uint64_t key) const {
-  return static_cast<size_t>(Mix(key)) & (m_slots.size() - 1);
+  return static_cast<size_t>(text_keys::Mix(key)) & (m_slots.size() - 1);
 }
 
 void LogIndex::ReserveCall() {
@@ -226,19 +174,17 @@ void LogIndex::ReserveCall() {
   }
 }
 
-void LogIndex::Link(int32_t position) {
-  const CInfo& record = m_log.GetAt(position);
-  const ShortString& call = record.m_strCall;
+void LogIndex::Link(int32_t position, uint32_t dupeKey) {
+  const ShortString& call = m_log.GetAt(position).m_strCall;
   const uint64_t key = KeyOf(call);
-  const uint32_t print = PrintOf(record);
   Slot& slot = m_slots[FindSlot(call, key)];
   if (slot.last == kNone) {
     slot = Slot{key, kNone, 0};
     ++m_calls;
   }
-  m_entries[static_cast<size_t>(position)] = Entry{slot.last, print};
+  m_entries[static_cast<size_t>(position)] = Entry{slot.last, dupeKey};
   slot.last = position;
-  slot.prints |= PrintBit(print);
+  slot.dupeKeys |= KeyBit(dupeKey);
 }
 
 // A slot further on may move into the hole unless its home lies cyclically after the hole

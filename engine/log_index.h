@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/dupe_key_numbers.h"
 #include "engine/qso_record.h"
 
 // The records of a QSO log by call, so that the records of one call are found without walking
 // the log. It holds positions, not copies: per call its last record, per record the one of the
-// same call before it and a hash of its band, mode and tour, so that the duplicates of a QSO
-// are found without reading the other records of its call. A new record links back to the
+// same call before it and the number of its band, mode and tour (DupeKeyNumbers), so that the
+// duplicates of a QSO are counted without reading any record. A new record links back to the
 // record its call had last, so adding one writes nothing but its own entry and its call's
 // slot. A call of up to seven bytes is kept in the table whole; a longer one is read from the
 // log.
@@ -19,10 +20,10 @@
 // both in step; after a change behind its back, every use of the index throws std::logic_error
 // until SetSize makes it anew. The index lives as long as its log and is guarded like it.
 class LogIndex {
-  // Per record: the record of its call before it, or -1, and the hash of its duplicate key.
+  // Per record: the record of its call before it, or -1, and the number of its duplicate key.
   struct Entry {
     int32_t previous;
-    uint32_t print;
+    uint32_t key;
   };
 
  public:
@@ -39,13 +40,7 @@ class LogIndex {
     std::vector<int> m_positions;
   };
 
-  // What makes two records of one call duplicates: the same band, mode and tour, compared
-  // byte for byte.
-  struct DupeKey {
-    std::string_view band;
-    std::string_view mode;
-    std::string_view tour;
-  };
+  using DupeKey = ::DupeKey;
 
   // The index of a log that is empty now.
   explicit LogIndex(CInfoArray& log) : m_log(log) {}
@@ -74,14 +69,13 @@ class LogIndex {
 
  private:
   // A call's chain of records, from its last one back; an empty slot has no last record.
-  // `key` is the call itself when it has up to seven bytes (its size plus one in the lowest
-  // byte, its bytes above), else a hash of it with a zero lowest byte; growing the table reads
-  // no call. `prints` has the bit of every record's duplicate-key hash (PrintBit), so that most
-  // QSOs of a call that has no duplicate of them need no walk of its records.
+  // `key` is the call's text key (text_keys::KeyOf); growing the table reads no call. `dupeKeys`
+  // has the bit of every record's duplicate-key number (KeyBit), so that most QSOs of a call
+  // that has no duplicate of them need no walk of its records.
   struct Slot {
     uint64_t key = 0;
     int32_t last = -1;
-    uint32_t prints = 0;
+    uint32_t dupeKeys = 0;
   };
 
   template <class Record>
@@ -95,12 +89,14 @@ class LogIndex {
   size_t HomeOf(uint64_t key) const;
   // Makes room for one more call: the table stays at most half full.
   void ReserveCall();
-  // Makes the record at the position, already in the log, its call's last.
-  void Link(int32_t position);
+  // Makes the record at the position, already in the log, its call's last; `dupeKey` is the
+  // number of its duplicate key.
+  void Link(int32_t position, uint32_t dupeKey);
   // Empties the slot, moving later slots of the same probe run back into it.
   void EraseSlot(size_t index);
 
   CInfoArray& m_log;
+  DupeKeyNumbers m_dupeKeys;     // of the records in the log, and maybe of records gone
   std::vector<Entry> m_entries;  // per record
   std::vector<Slot> m_slots;     // open addressing, linear probing; a power of two, or none
   size_t m_calls = 0;            // slots in use

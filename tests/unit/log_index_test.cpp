@@ -104,6 +104,26 @@ TEST(LogIndex, CallsThatDifferInOneByteAreOtherCalls) {
   }
 }
 
+// More duplicate keys than a call's mask has bits: keys that share a bit are still told apart,
+// before and after removals.
+TEST(LogIndex, DuplicatesAmongMoreKeysThanTheMaskHas) {
+  CInfoArray log;
+  LogIndex index(log);
+  std::vector<std::string> bands;
+  for (int i = 0; i < 70; ++i) bands.push_back(std::to_string(i) + "m");
+  for (const std::string& band : bands) index.Append(Qso("UA1A", band, "CW", "One"));
+  index.Append(Qso("UA1A", bands[5], "CW", "One"));
+  for (size_t i = 0; i < bands.size(); ++i) {
+    EXPECT_EQ(index.DuplicatesOf("UA1A", {bands[i], "CW", "One"}), i == 5 ? 2 : 1) << i;
+    EXPECT_EQ(index.DuplicatesOf("UA1A", {bands[i], "SSB", "One"}), 0) << i;
+  }
+  index.RemoveAt(5);   // 5m
+  index.RemoveAt(36);  // 37m, whose number shares its bit with 5m's
+  EXPECT_EQ(index.DuplicatesOf("UA1A", {"5m", "CW", "One"}), 1);
+  EXPECT_EQ(index.DuplicatesOf("UA1A", {"37m", "CW", "One"}), 0);
+  EXPECT_EQ(index.DuplicatesOf("UA1A", {"69m", "CW", "One"}), 1);
+}
+
 // Each case: calls appended, then removals by position; the calls' records afterwards.
 TEST(LogIndex, RemovalKeepsTheOtherRecordsOfTheCallAndMovesLaterOnesDown) {
   const struct {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What makes two records of one call duplicates: the same band, mode and tour, compared byte
+// for byte.
+struct DupeKey {
+  std::string_view band;
+  std::string_view mode;
+  std::string_view tour;
+};
+
+// The distinct duplicate keys met so far, numbered from 0 in the order first met, so that two
+// records have the same key exactly when their numbers agree. A log has few of them: its
+// records' bands and modes are the contest's.
+class DupeKeyNumbers {
+ public:
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  // The key's number, or kNone when it was not met.
+  uint32_t Find(const DupeKey& key) const;
+  // The key's number, given now when it was not met.
+  uint32_t Number(const DupeKey& key);
+  // Forgets every key; numbers start from 0 again.
+  void Clear();
+
+ private:
+  struct Texts {
+    std::string band;
+    std::string mode;
+    std::string tour;
+  };
+
+  // The place of the key's number in the table, or the empty place where it would go.
+  size_t PlaceOf(const DupeKey& key) const;
+  void Grow();
+
+  std::vector<Texts> m_keys;      // by number
+  std::vector<uint32_t> m_table;  // numbers by hash, linear probing; a power of two, or none
+};
