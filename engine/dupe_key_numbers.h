@@ -28,14 +28,26 @@ class DupeKeyNumbers {
   void Clear();
 
  private:
+  // The text keys of a duplicate key (text_keys::KeyOf); when all three hold their texts
+  // whole, equal keys are equal texts.
+  struct TextKeys {
+    uint64_t band;
+    uint64_t mode;
+    uint64_t tour;
+    bool operator==(const TextKeys& other) const {
+      return band == other.band && mode == other.mode && tour == other.tour;
+    }
+  };
   struct Texts {
+    TextKeys keys;
     std::string band;
     std::string mode;
     std::string tour;
   };
 
+  static TextKeys KeysOf(const DupeKey& key);
   // The place of the key's number in the table, or the empty place where it would go.
-  size_t PlaceOf(const DupeKey& key) const;
+  size_t PlaceOf(const DupeKey& key, const TextKeys& keys) const;
   void Grow();
 
   std::vector<Texts> m_keys;      // by number

@@ -8,7 +8,7 @@
 namespace {
 
 // Numbers go from 0 in the order first met; equal keys byte for byte get one number, and
-// keys that run together across a field border get their own.
+// keys that run together across a field border, or whose long texts hash alike, get their own.
 TEST(DupeKeyNumbers, EqualKeysExactlyShareANumber) {
   DupeKeyNumbers numbers;
   EXPECT_EQ(numbers.Find({"80m", "CW", "One"}), DupeKeyNumbers::kNone);
@@ -16,11 +16,10 @@ TEST(DupeKeyNumbers, EqualKeysExactlyShareANumber) {
     DupeKey key;
     uint32_t number;
   } cases[] = {
-      {{"80m", "CW", "One"}, 0},    {{"80m", "CW", "One"}, 0},
-      {{"80m", "CW", "Two"}, 1},    {{"80", "mCW", "One"}, 2},
-      {{"80M", "CW", "One"}, 3},    {{"", "", ""}, 4},
-      {{"18896m", "CW", "One"}, 5}, {{"39801m", "CW", "One"}, 6},  // their hashes agree
-      {{"80m", "CW", "One"}, 0},    {{"", "", ""}, 4},
+      {{"80m", "CW", "One"}, 0},          {{"80m", "CW", "One"}, 0}, {{"80m", "CW", "Two"}, 1},
+      {{"80", "mCW", "One"}, 2},          {{"80M", "CW", "One"}, 3}, {{"", "", ""}, 4},
+      {{"40189meters", "CW", "One"}, 5},  // two long bands whose text hashes agree
+      {{"797186meters", "CW", "One"}, 6}, {{"80m", "CW", "One"}, 0}, {{"", "", ""}, 4},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(numbers.Number(c.key), c.number) << c.key.band << c.key.mode << c.key.tour;
@@ -40,7 +39,7 @@ TEST(DupeKeyNumbers, ManyKeysKeepTheirNumbers) {
   };
   std::vector<Texts> keys;
   for (int i = 0; i < 300; ++i) {
-    for (const char* mode : {"CW", "SSB"}) {
+    for (const char* mode : {"CW", "SSB", "A mode of more than seven bytes"}) {
       for (const char* tour : {"One", "Two"}) keys.push_back({std::to_string(i) + "m", mode, tour});
     }
   }
