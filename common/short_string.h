@@ -47,6 +47,19 @@ class ShortString {
     Assign(text);
     return *this;
   }
+  // The two texts one after the other.
+  void AssignJoined(std::string_view first, std::string_view second) {
+    const size_t size = first.size() + second.size();
+    if (size <= kInline && !OnHeap()) {
+      char joined[kInline];
+      CopyInline(joined, first.data(), first.size());
+      CopyInline(joined + first.size(), second.data(), second.size());
+      CopyInline(m_bytes + 1, joined, size);
+      SetInlineSize(size);
+    } else {
+      Assign(std::string(first).append(second));
+    }
+  }
 
   size_t size() const noexcept {
     if (!OnHeap()) return static_cast<unsigned char>(m_bytes[0]) >> 1;
@@ -97,13 +110,32 @@ class ShortString {
   }
   void Assign(std::string_view text) {
     if (text.size() <= kInline && !OnHeap()) {
-      if (!text.empty()) std::memmove(m_bytes + 1, text.data(), text.size());  // data may be null
+      CopyInline(m_bytes + 1, text.data(), text.size());
       SetInlineSize(text.size());
     } else {
       AssignAny(text);
     }
   }
   void AssignAny(std::string_view text);
+  // Copies up to kInline bytes in a few fixed-size moves, all read before any is written, so
+  // the two places may overlap; with no bytes, `from` may be null.
+  static void CopyInline(char* to, const char* from, size_t size) noexcept {
+    if (size >= 4) {
+      uint32_t head = 0;
+      uint32_t tail = 0;
+      std::memcpy(&head, from, sizeof head);
+      std::memcpy(&tail, from + size - 4, sizeof tail);
+      std::memcpy(to, &head, sizeof head);
+      std::memcpy(to + size - 4, &tail, sizeof tail);
+    } else if (size > 0) {
+      const char first = from[0];
+      const char middle = from[size / 2];
+      const char last = from[size - 1];
+      to[0] = first;
+      to[size / 2] = middle;
+      to[size - 1] = last;
+    }
+  }
   void TakeFrom(ShortString& other) noexcept {
     std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
     other.SetInlineSize(0);

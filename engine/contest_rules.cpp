@@ -12,7 +12,7 @@ CContestRules::~CContestRules() {
 
 int CContestRules::Lookup(std::string_view text) const {
   for (const std::string& name : *this) {
-    if (EqualsNoCase(name, text)) return 1;
+    if (name.size() == text.size() && EqualsNoCase(name, text)) return 1;
   }
   return 0;
 }

@@ -26,9 +26,7 @@ CInfo MakeRecord(const QsoArgs& args, const COleDateTime& time, const char* tour
   record.m_strRstRcvd = args.rstRcvd;
   record.m_strRstSent = args.rstSent;
   record.m_strNrRcvd = args.nrRcvd;
-  std::string exchange = g_age;
-  exchange += args.nrSent;
-  record.m_strExchSent = exchange;
+  record.m_strExchSent.AssignJoined(g_age, args.nrSent);
   record.m_strPrefix = (args.prefix == "IT9" || args.prefix == "IG9") ? "I" : args.prefix;
   record.m_strTour = tour;
   record.m_nFreqKHz = static_cast<int32_t>(args.freqHz / 1000);

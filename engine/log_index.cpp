@@ -84,8 +84,9 @@ void LogIndex::RemoveAt(int position) {
 
 void LogIndex::SetSize(int size) {
   m_log.SetSize(size);
-  std::vector<Slot>().swap(m_slots);
-  std::vector<Entry>().swap(m_entries);
+  // The table and the entries keep their room: an emptied log is mostly filled again.
+  std::fill(m_slots.begin(), m_slots.end(), Slot());
+  m_entries.clear();
   m_dupeKeys.Clear();
   m_calls = 0;
   if (size == 0) return;
@@ -97,7 +98,7 @@ void LogIndex::SetSize(int size) {
       Link(position, dupeKey);
     }
   } catch (...) {
-    std::vector<Entry>().swap(m_entries);
+    m_entries.clear();
     throw;
   }
 }

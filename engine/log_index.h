@@ -54,7 +54,8 @@ class LogIndex {
   // outside the log throws std::invalid_argument and changes nothing.
   void RemoveAt(int position);
   // Shrinks the log to `size` records, or grows it with new, empty ones; 0 empties it and
-  // frees the storage of the log and the index. A negative size throws std::invalid_argument.
+  // frees the log's storage. The index keeps its room, as much as the largest log since its
+  // making took, for the records that come next. A negative size throws std::invalid_argument.
   // The index is made anew from the log, so this also brings an index that is out of step
   // back in step; when making it fails, it stays out of step until the next SetSize.
   void SetSize(int size);

@@ -64,6 +64,13 @@ TEST(ShortString, CopiesMovesAndAssignsBetweenInsideAndHeap) {
       target = std::string_view();  // an empty view without data
       EXPECT_TRUE(target.empty());
       EXPECT_STREQ(target.c_str(), "");
+
+      ShortString joined(to);
+      joined.AssignJoined(from, to);
+      EXPECT_EQ(joined, from + to);
+      EXPECT_EQ(joined.c_str()[joined.size()], '\0');
+      joined.AssignJoined(std::string_view(), from);
+      EXPECT_EQ(joined, from);
     }
   }
 }
