@@ -60,18 +60,22 @@ int AddQso(const QsoArgs& args) {
     return 0;
   }
 
-  CInfo record = MakeRecord(args, time, tour);
   if (g_workedBands.Find(args.band) < 0) g_workedBands.Add(std::string(args.band));
-  const int earlierDuplicates = g_logIndex.DuplicatesOf(
-      record.m_strCall, {record.m_strBand, record.m_strMode, record.m_strTour});
+  const int position = g_log.GetSize();
+  const int earlierDuplicates = g_logIndex.Append(MakeRecord(args, time, tour));
   std::vector<std::string> dupeLines;
   if (earlierDuplicates > 0) {
-    dupeLines.assign(static_cast<size_t>(earlierDuplicates),
-                     FormatReportLine(args, ReportDate(time), kDupeMarker));
-    record.m_bNotCounted = 1;
-    record.m_bDupe = 1;
+    CInfo& stored = g_log.ElementAt(position);
+    stored.m_bNotCounted = 1;
+    stored.m_bDupe = 1;
+    try {
+      dupeLines.assign(static_cast<size_t>(earlierDuplicates),
+                       FormatReportLine(args, ReportDate(time), kDupeMarker));
+    } catch (...) {
+      g_logIndex.RemoveAt(position);  // stored only with its report lines
+      throw;
+    }
   }
-  g_logIndex.Append(std::move(record));
   g_reportLines.Add(g_reportFile, dupeLines);
   return 1;
 }

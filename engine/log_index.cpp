@@ -24,16 +24,16 @@ DupeKey DupeKeyOf(const CInfo& record) {
 
 }  // namespace
 
-void LogIndex::Append(const CInfo& record) {
-  AppendRecord(record);
+int LogIndex::Append(const CInfo& record) {
+  return AppendRecord(record);
 }
 
-void LogIndex::Append(CInfo&& record) {
-  AppendRecord(std::move(record));
+int LogIndex::Append(CInfo&& record) {
+  return AppendRecord(std::move(record));
 }
 
 template <class Record>
-void LogIndex::AppendRecord(Record&& record) {
+int LogIndex::AppendRecord(Record&& record) {
   CheckInStep();
   const uint32_t dupeKey = m_dupeKeys.Number(DupeKeyOf(record));
   ReserveCall();
@@ -45,7 +45,7 @@ void LogIndex::AppendRecord(Record&& record) {
     m_entries.pop_back();
     throw;
   }
-  Link(position, dupeKey);
+  return Link(position, dupeKey);
 }
 
 void LogIndex::RemoveAt(int position) {
@@ -120,9 +120,13 @@ int LogIndex::DuplicatesOf(std::string_view call, const DupeKey& key, int* last)
   if (!slot) return 0;
   if (last) __builtin_prefetch(&m_log.GetAt(slot->last));  // read by the caller next
   const uint32_t dupeKey = m_dupeKeys.Find(key);
-  if (dupeKey == DupeKeyNumbers::kNone || (slot->dupeKeys & KeyBit(dupeKey)) == 0) return 0;
+  return dupeKey == DupeKeyNumbers::kNone ? 0 : CountInChain(*slot, dupeKey);
+}
+
+int LogIndex::CountInChain(const Slot& slot, uint32_t dupeKey) const {
+  if ((slot.dupeKeys & KeyBit(dupeKey)) == 0) return 0;
   int count = 0;
-  for (int32_t at = slot->last; at != kNone; at = m_entries[static_cast<size_t>(at)].previous) {
+  for (int32_t at = slot.last; at != kNone; at = m_entries[static_cast<size_t>(at)].previous) {
     count += m_entries[static_cast<size_t>(at)].key == dupeKey;
   }
   return count;
@@ -175,17 +179,21 @@ void LogIndex::ReserveCall() {
   }
 }
 
-void LogIndex::Link(int32_t position, uint32_t dupeKey) {
+int LogIndex::Link(int32_t position, uint32_t dupeKey) {
   const ShortString& call = m_log.GetAt(position).m_strCall;
   const uint64_t key = KeyOf(call);
   Slot& slot = m_slots[FindSlot(call, key)];
+  int earlier = 0;
   if (slot.last == kNone) {
     slot = Slot{key, kNone, 0};
     ++m_calls;
+  } else {
+    earlier = CountInChain(slot, dupeKey);
   }
   m_entries[static_cast<size_t>(position)] = Entry{slot.last, dupeKey};
   slot.last = position;
   slot.dupeKeys |= KeyBit(dupeKey);
+  return earlier;
 }
 
 // A slot further on may move into the hole unless its home lies cyclically after the hole

@@ -17,8 +17,9 @@
 // log.
 //
 // Every change of the log goes through its index, which makes the change on the log and keeps
-// both in step; after a change behind its back, every use of the index throws std::logic_error
-// until SetSize makes it anew. The index lives as long as its log and is guarded like it.
+// both in step; only a record's other fields (flags, numbers, times) may be changed in place.
+// After a change behind its back, every use of the index throws std::logic_error until SetSize
+// makes it anew. The index lives as long as its log and is guarded like it.
 class LogIndex {
   // Per record: the record of its call before it, or -1, and the number of its duplicate key.
   struct Entry {
@@ -47,9 +48,10 @@ class LogIndex {
   LogIndex(const LogIndex&) = delete;
   LogIndex& operator=(const LogIndex&) = delete;
 
-  // Appends the record to the log.
-  void Append(const CInfo& record);
-  void Append(CInfo&& record);
+  // Appends the record to the log. Returns how many of the call's records before it have its
+  // duplicate key, as DuplicatesOf would have said just before.
+  int Append(const CInfo& record);
+  int Append(CInfo&& record);
   // Removes the record at the position; the later records move down by one. A position
   // outside the log throws std::invalid_argument and changes nothing.
   void RemoveAt(int position);
@@ -80,7 +82,7 @@ class LogIndex {
   };
 
   template <class Record>
-  void AppendRecord(Record&& record);
+  int AppendRecord(Record&& record);
 
   void CheckInStep() const;
   // The slot of the call, or the empty slot where it would go.
@@ -91,8 +93,10 @@ class LogIndex {
   // Makes room for one more call: the table stays at most half full.
   void ReserveCall();
   // Makes the record at the position, already in the log, its call's last; `dupeKey` is the
-  // number of its duplicate key.
-  void Link(int32_t position, uint32_t dupeKey);
+  // number of its duplicate key. Returns how many of the call's records before it have that key.
+  int Link(int32_t position, uint32_t dupeKey);
+  // How many records of the slot's call have the duplicate key.
+  int CountInChain(const Slot& slot, uint32_t dupeKey) const;
   // Empties the slot, moving later slots of the same probe run back into it.
   void EraseSlot(size_t index);
 

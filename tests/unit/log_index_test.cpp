@@ -277,6 +277,10 @@ TEST(LogIndex, DuplicatesOfAQsoAndTheLastRecordOfItsCall) {
     CInfoArray log;
     LogIndex index(log);
     for (const CInfo& record : c.log) index.Append(record);
+    EXPECT_EQ(index.Append(Qso(c.call, std::string(c.key.band), std::string(c.key.mode),
+                               std::string(c.key.tour))),
+              c.duplicates);
+    index.RemoveAt(log.GetSize() - 1);
     int last = -7;
     EXPECT_EQ(index.DuplicatesOf(c.call, c.key, &last), c.duplicates);
     EXPECT_EQ(last, c.last);
@@ -307,8 +311,12 @@ TEST(LogIndex, AgreesWithAPlainWalkThroughRandomChanges) {
       const int action = below(1000);
       if (action < 620 || log.IsEmpty()) {
         const LogIndex::DupeKey key = randomKey();
-        index.Append(Qso(calls[static_cast<size_t>(below(callCount))], std::string(key.band),
-                         std::string(key.mode), std::string(key.tour)));
+        const std::string& call = calls[static_cast<size_t>(below(callCount))];
+        const int earlier = WalkedDuplicates(log, call, key).duplicates;
+        ASSERT_EQ(index.Append(Qso(call, std::string(key.band), std::string(key.mode),
+                                   std::string(key.tour))),
+                  earlier)
+            << "step " << step;
       } else if (action < 995) {
         index.RemoveAt(below(log.GetSize()));
       } else if (action < 999) {
