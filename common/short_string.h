@@ -24,7 +24,9 @@ class ShortString {
     }
   }
   ShortString(ShortString&& other) noexcept { TakeFrom(other); }
-  ~ShortString() { Release(); }
+  ~ShortString() {
+    if (OnHeap()) FreeBlock();  // nothing else: the bytes are not read again
+  }
 
   ShortString& operator=(const ShortString& other) {
     if (this == &other) return *this;

@@ -27,6 +27,14 @@ class DupeKeyNumbers {
   // Forgets every key; numbers start from 0 again.
   void Clear();
 
+  // How many keys have numbers: they are 0 to Count() - 1.
+  size_t Count() const { return m_keys.size(); }
+  // The key with the number (below Count()); valid until the next Clear.
+  DupeKey KeyOf(uint32_t number) const {
+    const Texts& texts = m_keys.at(number);
+    return {texts.band, texts.mode, texts.tour};
+  }
+
  private:
   // The text keys of a duplicate key (text_keys::KeyOf); when all three hold their texts
   // whole, equal keys are equal texts.

@@ -132,6 +132,14 @@ int LogIndex::CountInChain(const Slot& slot, uint32_t dupeKey) const {
   return count;
 }
 
+uint32_t LogIndex::DupeKeyAt(int position) const {
+  CheckInStep();
+  if (position < 0 || static_cast<size_t>(position) >= m_entries.size()) {
+    throw std::invalid_argument("log position out of range");
+  }
+  return m_entries[static_cast<size_t>(position)].key;
+}
+
 void LogIndex::Prefetch(std::string_view call) const {
   if (!m_slots.empty()) __builtin_prefetch(&m_slots[HomeOf(KeyOf(call))]);
 }

@@ -67,6 +67,12 @@ class LogIndex {
   // How many records of the call have the key; when `last` is given, it gets the position of
   // the call's last record, or -1 when the log has none.
   int DuplicatesOf(std::string_view call, const DupeKey& key, int* last = nullptr) const;
+  // The number of the duplicate key of the record at the position, and the key of a number:
+  // for walks that group the log's records by band, mode and tour without reading those texts.
+  // Numbers are below DupeKeyCount(); a position outside the log throws std::invalid_argument.
+  uint32_t DupeKeyAt(int position) const;
+  size_t DupeKeyCount() const { return m_dupeKeys.Count(); }
+  DupeKey DupeKeyOfNumber(uint32_t number) const { return m_dupeKeys.KeyOf(number); }
   // Starts bringing the call's place in the table into the cache, for a look-up soon after.
   void Prefetch(std::string_view call) const;
 

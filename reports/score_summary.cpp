@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/string_util.h"
+#include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/report_lines.h"
 #include "platform/module_lock.h"
@@ -67,40 +68,45 @@ int BandIndex(std::string_view band) {
   return -1;
 }
 
-// Counts the QSO in its mode's column; a mode of none of them counts in none.
-void CountMode(std::string_view mode, Tally* tally) {
-  // Told apart by size first, so that each text is compared with one mode at most.
-  switch (mode.size()) {
-    case 2:
-      tally->cw += mode == "CW";
-      break;
-    case 3:
-      tally->ssb += mode == "SSB";
-      break;
-    case 4:
-      tally->rtty += mode == "RTTY";
-      break;
-  }
+// Where the records of one band, mode and tour count: the worked band (or -1 for none), the
+// tour (0 for "One", 1 for any other), and the mode's column (or none).
+struct Column {
+  int band;
+  int tour;
+  int Tally::*mode;
+};
+
+Column ColumnOf(const std::vector<std::string_view>& bands, const DupeKey& key) {
+  int Tally::*mode = nullptr;
+  if (key.mode == "CW") mode = &Tally::cw;
+  if (key.mode == "SSB") mode = &Tally::ssb;
+  if (key.mode == "RTTY") mode = &Tally::rtty;
+  return {IndexOf(bands, key.band), key.tour == "One" ? 0 : 1, mode};
 }
 
 // The figures of each worked band in tours 1 and 2, from one walk over the log. An entry of the
 // worked bands counts the records whose band equals it exactly; a record on no worked band, or
-// without call, counts nowhere.
+// without call, counts nowhere. The records' band, mode and tour are taken from the index's
+// key numbers, so the walk compares no texts.
 std::vector<std::array<Tally, 2>> CountBands() {
   const std::vector<std::string_view> bands(g_workedBands.begin(), g_workedBands.end());
+  std::vector<Column> columns;
+  for (uint32_t number = 0; number < g_logIndex.DupeKeyCount(); ++number) {
+    columns.push_back(ColumnOf(bands, g_logIndex.DupeKeyOfNumber(number)));
+  }
   std::vector<std::array<Tally, 2>> tallies(bands.size());
   const int size = g_log.GetSize();
   for (int i = 0; i < size; ++i) {
     if (i + kReadAhead < size) Prefetch(g_log.GetAt(i + kReadAhead));
     const CInfo& record = g_log.GetAt(i);
     if (record.m_strCall.empty()) continue;
-    const int band = IndexOf(bands, record.m_strBand);
-    if (band < 0) continue;
-    Tally& tally = tallies[static_cast<size_t>(band)][record.m_strTour == "One" ? 0 : 1];
+    const Column& column = columns[g_logIndex.DupeKeyAt(i)];
+    if (column.band < 0) continue;
+    Tally& tally = tallies[static_cast<size_t>(column.band)][static_cast<size_t>(column.tour)];
     tally.dupes += record.m_bDupe;
     if (record.m_bNotCounted != 0) continue;
     ++tally.qsos;
-    CountMode(record.m_strMode, &tally);
+    if (column.mode) ++(tally.*column.mode);
   }
   for (std::array<Tally, 2>& tours : tallies) {
     for (Tally& tally : tours) tally.points = 5 * tally.cw + 3 * tally.ssb + 4 * tally.rtty;
