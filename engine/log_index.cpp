@@ -175,7 +175,7 @@ size_t LogIndex::HomeOf(uint64_t key) const {
 }
 
 void LogIndex::ReserveCall() {
-  if (!m_slots.empty() && (m_calls + 1) * 2 <= m_slots.size()) return;
+  if (!m_slots.empty() && (m_calls + 1) * 4 <= m_slots.size() * 3) return;
   std::vector<Slot> grown(m_slots.empty() ? kFirstTableSize : m_slots.size() * 2);
   m_slots.swap(grown);
   const size_t mask = m_slots.size() - 1;

@@ -96,7 +96,8 @@ class LogIndex {
   // The call's slot, or null when the log has none of its records.
   const Slot* SlotOf(std::string_view call) const;
   size_t HomeOf(uint64_t key) const;
-  // Makes room for one more call: the table stays at most half full.
+  // Makes room for one more call: the table stays at most three quarters full, small enough
+  // to stay in the cache, with probe runs still short.
   void ReserveCall();
   // Makes the record at the position, already in the log, its call's last; `dupeKey` is the
   // number of its duplicate key. Returns how many of the call's records before it have that key.
