@@ -15,7 +15,7 @@ struct DupeKey {
 
 // The distinct duplicate keys met so far, numbered from 0 in the order first met, so that two
 // records have the same key exactly when their numbers agree. A log has few of them: its
-// records' bands and modes are the contest's.
+// records' bands and modes are the contest's, in whatever letter case the host sends them.
 class DupeKeyNumbers {
  public:
   static constexpr uint32_t kNone = UINT32_MAX;
@@ -30,7 +30,7 @@ class DupeKeyNumbers {
   // How many keys have numbers: they are 0 to Count() - 1.
   size_t Count() const { return m_keys.size(); }
   // The key with the number (below Count()); valid until the next Clear.
-  DupeKey KeyOf(uint32_t number) const {
+  DupeKey Key(uint32_t number) const {
     const Texts& texts = m_keys.at(number);
     return {texts.band, texts.mode, texts.tour};
   }

@@ -72,7 +72,7 @@ class LogIndex {
   // Numbers are below DupeKeyCount(); a position outside the log throws std::invalid_argument.
   uint32_t DupeKeyAt(int position) const;
   size_t DupeKeyCount() const { return m_dupeKeys.Count(); }
-  DupeKey DupeKeyOfNumber(uint32_t number) const { return m_dupeKeys.KeyOf(number); }
+  DupeKey DupeKeyOfNumber(uint32_t number) const { return m_dupeKeys.Key(number); }
   // Starts bringing the call's place in the table into the cache, for a look-up soon after.
   void Prefetch(std::string_view call) const;
 
