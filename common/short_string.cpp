@@ -9,10 +9,10 @@
 void ShortString::AssignAny(std::string_view text) {
   const size_t size = text.size();
   if (size <= kInline) {
-    char copy[kInline] = {};
-    if (size != 0) std::memcpy(copy, text.data(), size);  // an empty text's data may be null
+    char copy[kInline];
+    CopyInline(copy, text.data(), size);
     Release();
-    std::memcpy(m_bytes + 1, copy, size);
+    CopyInline(m_bytes + 1, copy, size);
     SetInlineSize(size);
     return;
   }

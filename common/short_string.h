@@ -52,12 +52,11 @@ class ShortString {
   // The two texts one after the other.
   void AssignJoined(std::string_view first, std::string_view second) {
     const size_t size = first.size() + second.size();
-    if (size <= kInline && !OnHeap()) {
+    if (size <= kInline) {
       char joined[kInline];
       CopyInline(joined, first.data(), first.size());
       CopyInline(joined + first.size(), second.data(), second.size());
-      CopyInline(m_bytes + 1, joined, size);
-      SetInlineSize(size);
+      Assign(std::string_view(joined, size));
     } else {
       Assign(std::string(first).append(second));
     }

@@ -53,21 +53,19 @@ void LogIndex::RemoveAt(int position) {
   const ShortString& call = m_log.GetAt(position).m_strCall;
   const size_t index = FindSlot(call, KeyOf(call));
   Slot& slot = m_slots[index];
-  const int32_t previous = m_entries[static_cast<size_t>(position)].previous;
+  const int32_t previous = PreviousOf(position);
   if (slot.last == position) {
     slot.last = previous;
   } else {
     int32_t after = slot.last;
-    while (m_entries[static_cast<size_t>(after)].previous != position) {
-      after = m_entries[static_cast<size_t>(after)].previous;
-    }
+    while (PreviousOf(after) != position) after = PreviousOf(after);
     m_entries[static_cast<size_t>(after)].previous = previous;
   }
   if (slot.last == kNone) {
     EraseSlot(index);
   } else {
     slot.dupeKeys = 0;
-    for (int32_t at = slot.last; at != kNone; at = m_entries[static_cast<size_t>(at)].previous) {
+    for (int32_t at = slot.last; at != kNone; at = PreviousOf(at)) {
       slot.dupeKeys |= KeyBit(m_entries[static_cast<size_t>(at)].key);
     }
   }
@@ -107,7 +105,7 @@ LogIndex::Records LogIndex::RecordsOf(std::string_view call) const {
   Records records;
   const Slot* slot = SlotOf(call);
   if (!slot) return records;
-  for (int32_t at = slot->last; at != kNone; at = m_entries[static_cast<size_t>(at)].previous) {
+  for (int32_t at = slot->last; at != kNone; at = PreviousOf(at)) {
     records.m_positions.push_back(at);
   }
   std::reverse(records.m_positions.begin(), records.m_positions.end());
@@ -126,7 +124,7 @@ int LogIndex::DuplicatesOf(std::string_view call, const DupeKey& key, int* last)
 int LogIndex::CountInChain(const Slot& slot, uint32_t dupeKey) const {
   if ((slot.dupeKeys & KeyBit(dupeKey)) == 0) return 0;
   int count = 0;
-  for (int32_t at = slot.last; at != kNone; at = m_entries[static_cast<size_t>(at)].previous) {
+  for (int32_t at = slot.last; at != kNone; at = PreviousOf(at)) {
     count += m_entries[static_cast<size_t>(at)].key == dupeKey;
   }
   return count;

@@ -102,6 +102,10 @@ class LogIndex {
   // Makes the record at the position, already in the log, its call's last; `dupeKey` is the
   // number of its duplicate key. Returns how many of the call's records before it have that key.
   int Link(int32_t position, uint32_t dupeKey);
+  // The record of the same call before the one at the position, or -1.
+  int32_t PreviousOf(int32_t position) const {
+    return m_entries[static_cast<size_t>(position)].previous;
+  }
   // How many records of the slot's call have the duplicate key.
   int CountInChain(const Slot& slot, uint32_t dupeKey) const;
   // Empties the slot, moving later slots of the same probe run back into it.

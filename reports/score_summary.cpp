@@ -43,27 +43,10 @@ void Prefetch(const CInfo& record) {
   __builtin_prefetch(bytes + sizeof(CInfo) - 1);
 }
 
-// Byte for byte, without a library call for texts as short as band names.
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
 // The first of the texts that equals the text, or -1.
 int IndexOf(const std::vector<std::string_view>& texts, std::string_view text) {
   for (size_t i = 0; i < texts.size(); ++i) {
-    if (SameText(texts[i], text)) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-// The first entry of the worked bands that equals the band, or -1.
-int BandIndex(std::string_view band) {
-  for (int i = 0; i < g_workedBands.GetSize(); ++i) {
-    if (g_workedBands[i] == band) return i;
+    if (texts[i] == text) return static_cast<int>(i);
   }
   return -1;
 }
@@ -88,8 +71,7 @@ Column ColumnOf(const std::vector<std::string_view>& bands, const DupeKey& key) 
 // worked bands counts the records whose band equals it exactly; a record on no worked band, or
 // without call, counts nowhere. The records' band, mode and tour are taken from the index's
 // key numbers, so the walk compares no texts.
-std::vector<std::array<Tally, 2>> CountBands() {
-  const std::vector<std::string_view> bands(g_workedBands.begin(), g_workedBands.end());
+std::vector<std::array<Tally, 2>> CountBands(const std::vector<std::string_view>& bands) {
   std::vector<Column> columns;
   for (uint32_t number = 0; number < g_logIndex.DupeKeyCount(); ++number) {
     columns.push_back(ColumnOf(bands, g_logIndex.DupeKeyOfNumber(number)));
@@ -128,11 +110,12 @@ const char* BuildScoreSummary() {
     SortBandsDescending(g_workedBands);
     g_reportLines.Repair(g_reportFile);
     const int bad = g_reportLines.BadQsoCount();
-    const std::vector<std::array<Tally, 2>> tallies = CountBands();
+    const std::vector<std::string_view> bands(g_workedBands.begin(), g_workedBands.end());
+    const std::vector<std::array<Tally, 2>> tallies = CountBands(bands);
     for (int tour = 1; tour <= 2; ++tour) {
       g_resultText += FormatText("Tour %i\r\n", tour);
       for (const std::string& band : g_workedBands) {
-        const Tally& tally = tallies[static_cast<size_t>(BandIndex(band))][tour - 1];
+        const Tally& tally = tallies[static_cast<size_t>(IndexOf(bands, band))][tour - 1];
         g_resultText += FormatText("%s\t %i\t %i\t %i\t %i\t %i\r\n", band.c_str(), tally.qsos,
                                    tally.points, tally.cw, tally.ssb, tally.rtty);
         total.Add(tally);
