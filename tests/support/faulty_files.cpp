@@ -23,19 +23,25 @@ class FaultyFiles::Reader : public platform::ReadableFile {
 
 class FaultyFiles::Writer : public platform::WritableFile {
  public:
-  Writer(FaultyFiles& owner, std::string path, std::unique_ptr<platform::WritableFile> base)
-      : m_owner(owner), m_path(std::move(path)), m_base(std::move(base)) {}
+  Writer(FaultyFiles& owner, std::string path, std::unique_ptr<platform::WritableFile> base,
+         bool closeFails)
+      : m_owner(owner),
+        m_path(std::move(path)),
+        m_base(std::move(base)),
+        m_closeFails(closeFails) {}
   bool Write(const std::string& bytes) override {
+    if (m_closeFails) return true;  // held back, and lost at the close
     const size_t allowed = m_owner.Allow(m_path, bytes.size());
     if (allowed > 0 && !m_base->Write(bytes.substr(0, allowed))) return false;
     return allowed == bytes.size();
   }
-  bool Close() override { return m_base->Close(); }
+  bool Close() override { return m_base->Close() && !m_closeFails; }
 
  private:
   FaultyFiles& m_owner;
   std::string m_path;
   std::unique_ptr<platform::WritableFile> m_base;
+  bool m_closeFails;
 };
 
 bool FaultyFiles::Fault::Hits(const std::string& path) const {
@@ -70,6 +76,11 @@ void FaultyFiles::FailRename(const std::string& pathPart) {
   m_failRename = {true, pathPart};
 }
 
+void FaultyFiles::FailClose(const std::string& pathPart) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_failClose = {true, pathPart};
+}
+
 void FaultyFiles::DiskFullAfter(size_t bytes) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_diskFull = true;
@@ -83,7 +94,7 @@ void FaultyFiles::ReadOnlyFolder() {
 
 void FaultyFiles::Heal() {
   std::lock_guard<std::mutex> lock(m_mutex);
-  m_failOpen = m_failRead = m_shortWrite = m_failRename = Fault();
+  m_failOpen = m_failRead = m_shortWrite = m_failRename = m_failClose = Fault();
   m_readOnlyFolder = m_diskFull = false;
 }
 
@@ -115,14 +126,16 @@ std::unique_ptr<platform::ReadableFile> FaultyFiles::OpenForReading(const std::s
 
 std::unique_ptr<platform::WritableFile> FaultyFiles::OpenForWriting(const std::string& path,
                                                                     WriteMode mode) {
+  bool closeFails;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_failOpen.Hits(path)) return nullptr;
     if (m_readOnlyFolder && m_base.KindOf(path) == FileKind::kMissing) return nullptr;
+    closeFails = m_failClose.Hits(path);
   }
   std::unique_ptr<platform::WritableFile> file = m_base.OpenForWriting(path, mode);
   if (!file) return nullptr;
-  return std::make_unique<Writer>(*this, path, std::move(file));
+  return std::make_unique<Writer>(*this, path, std::move(file), closeFails);
 }
 
 bool FaultyFiles::Rename(const std::string& from, const std::string& to) {

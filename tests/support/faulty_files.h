@@ -28,6 +28,9 @@ class FaultyFiles : public platform::FileSystem {
   void ShortWrite(const std::string& pathPart = std::string());
   // Renaming onto the path fails.
   void FailRename(const std::string& pathPart = std::string());
+  // Writes seem to work, but closing fails and nothing written since the opening reaches the
+  // file, as when a quota or a network share refuses the data at the close.
+  void FailClose(const std::string& pathPart = std::string());
   // The disk holds only this many more bytes; a write beyond them writes what fits and fails.
   void DiskFullAfter(size_t bytes);
   // No new file can be made and nothing renamed or removed; existing files can still be
@@ -57,7 +60,7 @@ class FaultyFiles : public platform::FileSystem {
 
   platform::FileSystem& m_base;
   std::mutex m_mutex;
-  Fault m_failOpen, m_failRead, m_shortWrite, m_failRename;
+  Fault m_failOpen, m_failRead, m_shortWrite, m_failRename, m_failClose;
   bool m_readOnlyFolder = false;
   bool m_diskFull = false;
   size_t m_room = 0;

@@ -143,6 +143,7 @@ TEST(FileFaults, EveryFaultKeepsTheTruthOfTheSession) {
       {"held by another program", [](Session& s) { s.m_faulty.FailOpen(kReport); }, Heal},
       {"unreadable", [](Session& s) { s.m_faulty.FailRead(kReport); }, Heal},
       {"cannot be replaced", [](Session& s) { s.m_faulty.FailRename(kReport); }, Heal},
+      {"close fails", [](Session& s) { s.m_faulty.FailClose(kReport); }, Heal},
       {"folder turned read-only", [](Session& s) { s.m_faulty.ReadOnlyFolder(); }, Heal},
       {"made a folder",
        [](Session& s) {
@@ -203,6 +204,26 @@ TEST(FileFaults, RemovalWithoutTheFileLosesNoLine) {
                                   "45012   WRONG BAND !!!\r\n"
                                   "QSO:  3550  CW  2017-01-14 1501  UA1AAA  599  001  RA3BBB  599  "
                                   "45012   WRONG BAND !!!\r\n"));
+}
+
+// Asked for the score once a fault has passed, the summary puts the report back in step: the
+// file holds every line the summary counts, without waiting for another QSO.
+TEST(FileFaults, TheSummaryPutsTheReportRightOnceTheFaultHasPassed) {
+  Session session;
+  ResetArgs reset;
+  reset.ownCall = "UA1AAA";
+  reset.start = reset.contestDate = &kStart;
+  ResetStats(reset);
+  AddQso(Qso("RA3AAA", "20m", "CW", 1));
+  session.m_faulty.DiskFullAfter(0);
+  AddQso(Qso("RA3BBB", "80m", "FM", 2));
+  session.m_faulty.Heal();
+  EXPECT_NE(std::string(ScoreSummary(nullptr)).find("Bad QSO\t 2\r\n"), std::string::npos);
+  EXPECT_EQ(session.m_files.Content(kReport),
+            kHeader + std::string("QSO:  3550  CW  2017-01-14 1501  UA1AAA  599  001  RA3AAA  599  "
+                                  "45012   WRONG BAND !!!\r\n"
+                                  "QSO:  3550  FM  2017-01-14 1502  UA1AAA  599  001  RA3BBB  599  "
+                                  "45012   WRONG MODE !!!\r\n"));
 }
 
 // A Cabrillo log cut short on disk is no log: the last good one stays, and the message says so.

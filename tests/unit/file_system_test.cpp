@@ -17,6 +17,7 @@
 
 #if !defined(_WIN32)
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace stats_test {
@@ -106,6 +107,20 @@ TEST(PlatformFiles, APipeIsRefusedWithoutWaiting) {
   EXPECT_FALSE(platform::ReplaceFileContent("settings.ini", "x"));
   EXPECT_EQ(ListFolder(dir.path()), "pipe\nsettings.ini.tmp\n");
 }
+
+// A path that cannot be looked at (here a link to itself; on a share a stale handle or an I/O
+// error) is not a missing file: it reads as a failure and nothing replaces it.
+TEST(PlatformFiles, APathThatCannotBeExaminedIsNotMissing) {
+  ScopedWorkDir dir;
+  ASSERT_EQ(symlink("KELM.ini", "KELM.ini"), 0);
+  platform::FileSystem& files = platform::PlatformFileSystem();
+  EXPECT_EQ(files.KindOf("KELM.ini"), FileKind::kOther);
+  std::string content;
+  EXPECT_EQ(platform::ReadWholeFile("KELM.ini", &content), ReadResult::kFailed);
+  EXPECT_FALSE(platform::ReplaceFileContent("KELM.ini", "[Settings]\r\nClaimed=5\r\n"));
+  EXPECT_TRUE(std::filesystem::is_symlink("KELM.ini"));
+  EXPECT_EQ(ListFolder(dir.path()), "KELM.ini\n");
+}
 #endif
 
 // Every failing step of a replacement leaves the old content whole and no temporary file.
@@ -119,6 +134,7 @@ TEST(ReplaceFileContent, AFailedStepKeepsTheOldFileWhole) {
       {"disk full after 3 bytes", [](FaultyFiles& f) { f.DiskFullAfter(3); }},
       {"disk full at once", [](FaultyFiles& f) { f.DiskFullAfter(0); }},
       {"rename fails", [](FaultyFiles& f) { f.FailRename("data.txt"); }},
+      {"close fails", [](FaultyFiles& f) { f.FailClose(); }},
       {"read-only folder", [](FaultyFiles& f) { f.ReadOnlyFolder(); }},
   };
   for (const auto& c : cases) {

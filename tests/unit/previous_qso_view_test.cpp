@@ -165,6 +165,7 @@ TEST_F(PreviousQsoViewTest, LookUpShowsTheLastTimePerModeAndTheLastNumberPerBand
   Add("RA3BBB", 10, 5, "CW", "80m", "45001");
   Add("RA3BBB", 11, 20, "SSB", "80m", "45002");
   Add("RA3CCC", 11, 30, "RTTY", "80m", "50001");  // another call
+  Add("", 11, 40, "CW", "80m", "50002");          // logged without a call
   Add("RA3BBB", 12, 0, "CW", "80m", "45003");
   Add("RA3BBB", 12, 10, "RTTY", "40m", "45004");
   Add("RA3BBB", 12, 20, "CW", "80M", "45005");   // another letter case: no row
@@ -186,6 +187,11 @@ TEST_F(PreviousQsoViewTest, LookUpShowsTheLastTimePerModeAndTheLastNumberPerBand
   EXPECT_TRUE(Refresh());
   EXPECT_EQ(GridRow(1), (Row{"80m", "   -", "   -", "11:30", "50001"}));
   EXPECT_EQ(GridRow(2), (Row{"40m", "   -", "   -", "   -", "   -"}));
+
+  // An empty call field looks nothing up: the QSOs logged without a call stay out of the grid.
+  m_host.field5 = "";
+  EXPECT_TRUE(Refresh());
+  EXPECT_EQ(GridRow(1), (Row{"80m", "   -", "   -", "   -", "   -"}));
 }
 
 TEST_F(PreviousQsoViewTest, Sp1FollowsTheFrequencyByMoreThan300Hz) {

@@ -58,6 +58,12 @@ TEST_F(SettingsStoreTest, WritesTheFileAsThePlatformDoes) {
             "Key=v\r\n");
   EXPECT_EQ(Read("name"), "Ann Lee");
   EXPECT_EQ(m_store.Read(".\\Plugins\\KELM.ini", "OTHER", "key", ""), "v");
+  // Tabs and line breaks count as blanks: the value keeps to its line.
+  EXPECT_TRUE(Write("Name", "\r\n\tBob Lee"));
+  EXPECT_EQ(ReadFileBytes(kBytesPath),
+            "[Settings]\r\nMaster=12\r\nStart=0\r\nAge=30\r\nName=Bob Lee\r\n[Other]\r\n"
+            "Key=v\r\n");
+  EXPECT_EQ(Read("Name"), "Bob Lee");
 }
 
 TEST_F(SettingsStoreTest, ReadsAHandWrittenFile) {

@@ -54,6 +54,9 @@ TEST(ReplayOptions, DefaultsAndForms) {
   EXPECT_FALSE(options.date);
   ASSERT_TRUE(Parse({"--help"}, &options, &error));
   EXPECT_TRUE(options.help);
+  // Only an option splits at '='.
+  ASSERT_TRUE(Parse({"logs/a=b.adi"}, &options, &error)) << error;
+  EXPECT_EQ(options.logPath, "logs/a=b.adi");
 }
 
 TEST(ReplayOptions, WrongCommandLines) {
