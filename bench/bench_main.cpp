@@ -9,6 +9,7 @@
 #include "bench/plugin_calls.h"
 #include "bench/random_log.h"
 #include "bench/size_measurement.h"
+#include "stats_version.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
       std::cout << BenchHelp();
+      return kExitOk;
+    }
+    if (options.version) {
+      std::cout << "kelm_bench " STATS_VERSION_TEXT "\n";
       return kExitOk;
     }
     return Run(options);

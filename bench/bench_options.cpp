@@ -34,6 +34,10 @@ bool ParseBenchOptions(int argc, char** argv, BenchOptions* options, std::string
       options->help = true;
       continue;
     }
+    if (name == "--version") {
+      options->version = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       *error = name == "--sizes" || name == "--runs" || name == "--checks" ||
                        name == "--removals" || name == "--plugin" || name == "--dir"
@@ -78,6 +82,7 @@ std::string BenchHelp() {
          "  --removals N     removals per run (default 20)\n"
          "  --plugin PATH    the library to load (default: the one built beside the program)\n"
          "  --dir FOLDER     working folder, emptied first (default kelm-bench)\n"
+         "  --version        the version of the benchmark and plug-in it belongs to\n"
          "Exit codes: 0 done; 1 the plug-in gave other results than the log calls for, or an\n"
          "unexpected failure; 2 wrong command line; 5 the plug-in cannot be loaded; 6 the\n"
          "working folder cannot be made.\n";

@@ -11,6 +11,7 @@ struct BenchOptions {
   std::string plugin;              // the library to load; empty: the one built beside the program
   std::string dir = "kelm-bench";  // the working folder, emptied first
   bool help = false;
+  bool version = false;  // --version
 };
 
 // Reads the command line (without the program name); false, with the reason in error, when

@@ -4,10 +4,15 @@
 #   build/native-asan   the same with AddressSanitizer and UBSan
 #   build/native-tsan   libStats.so and the threaded tests with ThreadSanitizer
 #   build/mingw-x86_64  Stats.dll (64-bit) with the Windows test programs
-#   build/mingw-i686    Stats.dll (32-bit), the product
+#   build/mingw-i686    Stats.dll (32-bit) with every test program (they do not run here)
+#   build/linux-i686    the 32-bit library with the unit and integration suites, laid out and
+#                       computed as the 32-bit DLL is (run under qemu-i386)
 #   build/fuzz          only the exports' fuzzer (clang, libFuzzer, AddressSanitizer and UBSan)
-# Usage: scripts/build.sh [native|native-asan|native-tsan|mingw-x86_64|mingw-i686|fuzz ...]
-#        (default: all)
+# and, not in the default list:
+#   build/replay        only libStats.so and the replay tool (scripts/replay_sample.sh)
+#   build/package-i686  only the 32-bit Stats.dll, without tests: the product (scripts/package.sh)
+# Usage: scripts/build.sh [native|native-asan|native-tsan|mingw-x86_64|mingw-i686|linux-i686|
+#                          fuzz|replay|package-i686 ...]   (default: all but the last two)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,16 +24,21 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 fi
 
+# Configures a folder when it is new or its options changed.
 configure() {
   local name=$1; shift
-  if [ ! -f "build/$name/build.ninja" ]; then
+  local options="$*"
+  if [ ! -f "build/$name/build.ninja" ] ||
+     [ "$(cat "build/$name/configure-options" 2>/dev/null)" != "$options" ]; then
     cmake -S . -B "build/$name" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" \
       >/dev/null
+    echo "$options" >"build/$name/configure-options"
   fi
 }
 
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(native native-asan native-tsan mingw-x86_64 mingw-i686 fuzz)
+[ ${#targets[@]} -gt 0 ] ||
+  targets=(native native-asan native-tsan mingw-x86_64 mingw-i686 linux-i686 fuzz)
 for t in "${targets[@]}"; do
   case "$t" in
     native) configure native ;;
@@ -36,14 +46,23 @@ for t in "${targets[@]}"; do
     native-tsan) configure native-tsan -DSTATS_SANITIZE_THREAD=ON ;;
     mingw-x86_64) configure mingw-x86_64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake ;;
     mingw-i686) configure mingw-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
-                  -DSTATS_TESTS=OFF ;;
+                  -DSTATS_TESTS=ON ;;
+    linux-i686) configure linux-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-linux-i686.cmake ;;
+    replay) configure replay -DSTATS_TESTS=OFF ;;
+    package-i686) configure package-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
+                    -DSTATS_TESTS=OFF ;;
     fuzz) configure fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSTATS_TESTS=OFF \
             -DSTATS_FUZZ=ON ;;
     *) echo "unknown target: $t" >&2; exit 2 ;;
   esac
   echo "== building $t"
   only=()
-  [ "$t" != fuzz ] || only=(--target export_fuzzer)
+  case "$t" in
+    fuzz) only=(--target export_fuzzer) ;;
+    linux-i686) only=(--target unit_tests integration_tests) ;;
+    replay) only=(--target kelm_replay) ;;
+    package-i686) only=(--target Stats) ;;
+  esac
   # Progress lines are dropped; warnings and errors stay.
   cmake --build "build/$t" "${only[@]}" | { grep -Ev '^\[[0-9]+/[0-9]+\] ' || true; }
 done

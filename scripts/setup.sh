@@ -1,11 +1,26 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on a Debian machine (apt, as root or with sudo).
+# Installs what is missing on a Debian machine (apt, as root or with sudo).
+# Usage: scripts/setup.sh [replay|package|all]   (default: all)
+#   replay   the native plug-in and the replay tool: compiler, CMake, Ninja, the XML library
+#   package  the 32-bit DLL for operators: CMake, Ninja, the i686 cross compiler
+#   all      every build and test suite: the above, GoogleTest, clang (fuzzer, formatting), the
+#            thread sanitizer, both cross compilers, wine, Xvfb and ImageMagick, and the 32-bit
+#            Linux suites (multilib compiler, qemu-user, i386 GoogleTest and expat)
 set -euo pipefail
 
-packages=(cmake ninja-build ccache g++ libtsan2 binutils googletest libgtest-dev libgmock-dev
-          clang-format libexpat1-dev clang libclang-rt-dev
-          g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64
-          wine wine64 xvfb xauth x11-apps imagemagick)
+replay=(cmake ninja-build g++ binutils libexpat1-dev)
+package=(cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686)
+all=("${replay[@]}" "${package[@]}" ccache libtsan2 googletest libgtest-dev libgmock-dev
+     clang-format clang libclang-rt-dev g++-mingw-w64-x86-64 binutils-mingw-w64
+     wine wine64 xvfb xauth x11-apps imagemagick
+     g++-multilib qemu-user libgtest-dev:i386 libgmock-dev:i386 libexpat1-dev:i386)
+
+case "${1:-all}" in
+  replay) packages=("${replay[@]}") ;;
+  package) packages=("${package[@]}") ;;
+  all) packages=("${all[@]}") ;;
+  *) echo "usage: $0 [replay|package|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,5 +33,9 @@ echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 export DEBIAN_FRONTEND=noninteractive
+# The 32-bit suites link the distribution's i386 libraries.
+if [[ " ${missing[*]}" == *":i386"* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test suite:
 # native (plain, with address and undefined-behaviour sanitizers, and the threaded tests with
-# the thread sanitizer), the Windows suites under wine64 and Xvfb, the checks of the 32-bit DLL
-# and a one-minute run of the exports' fuzzer, then the layer rule and the formatting. The last
-# line is the overall count.
+# the thread sanitizer), the Windows suites under wine64 and Xvfb, the unit and integration
+# suites as 32-bit code under qemu-i386, the checks of the 32-bit DLL (whose test programs are
+# built but cannot run here) and a one-minute run of the exports' fuzzer, then the layer rule and
+# the formatting. The last line is the overall count.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,7 +42,12 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   run_suite native-tsan setarch "$(uname -m)" -R \
   ctest --test-dir build/native-tsan --output-on-failure -j2
 run_suite mingw-x86_64 xvfb-run -a ctest --test-dir build/mingw-x86_64 --output-on-failure
-run_suite mingw-i686 ctest --test-dir build/mingw-i686 --output-on-failure
+# Left out under the emulator: the load cycles, whose memory measure there is the emulator's
+# (its cache of translated code grows with every load of the library).
+run_suite linux-i686 ctest --test-dir build/linux-i686 --output-on-failure -j2 \
+  -E '^LoadCyclesTest\.'
+# The 32-bit DLL's export and import tables; its test programs only have to build.
+run_suite mingw-i686 ctest --test-dir build/mingw-i686 --output-on-failure -R '^dll_tables$'
 # One test: a minute of fuzzing that finds nothing passes.
 run_suite fuzz ctest --test-dir build/fuzz --output-on-failure
 

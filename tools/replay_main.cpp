@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "stats_version.h"
 #include "tools/console.h"
 #include "tools/replay.h"
 #include "tools/replay_options.h"
@@ -30,6 +31,10 @@ int ReplayMain(const std::vector<std::string>& args) {
     }
     if (options.help) {
       std::cout << ReplayHelp(program);
+      return kExitOk;
+    }
+    if (options.version) {
+      std::cout << program << " " STATS_VERSION_TEXT "\n";
       return kExitOk;
     }
     return RunReplay(options, program, std::cout, std::cerr);

@@ -29,14 +29,16 @@ bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions* option
       }
       value = argv[++i];
     } else if (!takesValue && inlineValue) {
-      const bool flag = arg == "--export" || arg == "--help" || arg == "--no-default-rst" ||
-                        arg == "--no-default-freq";
+      const bool flag = arg == "--export" || arg == "--help" || arg == "--version" ||
+                        arg == "--no-default-rst" || arg == "--no-default-freq";
       *error = flag ? arg + " takes no value" : "unknown option " + arg;
       return false;
     }
 
     if (arg == "--help" || arg == "-h") {
       result.help = true;
+    } else if (arg == "--version") {
+      result.version = true;
     } else if (arg == "--export") {
       result.exportLog = true;
     } else if (arg == "--no-default-rst") {
@@ -77,7 +79,7 @@ bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions* option
       result.logPath = arg;
     }
   }
-  if (result.logPath.empty() && !result.help) {
+  if (result.logPath.empty() && !result.help && !result.version) {
     *error = "no log file given";
     return false;
   }
@@ -109,6 +111,7 @@ Options:
   --no-default-freq  leave a missing frequency 0 instead of the lower edge of the band
                      (1.800, 3.500, 7.000 MHz on 160m, 80m, 40m)
   -h, --help         this text
+  --version          the version of the tool and plug-in it belongs to
 A log without QSOs names no own call nor date: give --call and --date.
 A note on standard error tells when a default report or frequency was used.
 

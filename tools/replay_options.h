@@ -30,6 +30,7 @@ struct ReplayOptions {
   bool defaultReports = true;        // off with --no-default-rst
   bool defaultFrequencies = true;    // off with --no-default-freq
   bool help = false;
+  bool version = false;  // --version
 };
 
 // Reads the arguments after the program name. False with a message on a wrong command line.

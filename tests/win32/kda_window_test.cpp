@@ -52,15 +52,15 @@ const KdaDistrict& District(const std::string& code) {
   throw std::invalid_argument(code);
 }
 
+// Windows calls it back with its own calling convention (stdcall on 32-bit), so no lambda.
+BOOL CALLBACK CollectChild(HWND child, LPARAM children) {
+  reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
+  return TRUE;
+}
+
 std::vector<HWND> Children(HWND dialog) {
   std::vector<HWND> children;
-  EnumChildWindows(
-      dialog,
-      [](HWND child, LPARAM param) {
-        reinterpret_cast<std::vector<HWND>*>(param)->push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&children));
+  EnumChildWindows(dialog, CollectChild, reinterpret_cast<LPARAM>(&children));
   return children;
 }
 

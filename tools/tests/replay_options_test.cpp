@@ -57,6 +57,9 @@ TEST(ReplayOptions, DefaultsAndForms) {
   // Only an option splits at '='.
   ASSERT_TRUE(Parse({"logs/a=b.adi"}, &options, &error)) << error;
   EXPECT_EQ(options.logPath, "logs/a=b.adi");
+  ASSERT_TRUE(Parse({"--version"}, &options, &error));
+  EXPECT_TRUE(options.version);
+  EXPECT_FALSE(options.help);
 }
 
 TEST(ReplayOptions, WrongCommandLines) {
@@ -69,6 +72,7 @@ TEST(ReplayOptions, WrongCommandLines) {
       {{"--colour=red", "log.adi"}, "unknown option --colour"},
       {{"--export=yes", "log.adi"}, "--export takes no value"},
       {{"--no-default-rst=1", "log.adi"}, "--no-default-rst takes no value"},
+      {{"--version=2"}, "--version takes no value"},
       {{"--call", "", "log.adi"}, "--call wants a call sign, not an empty text"},
       {{"--call=", "log.adi"}, "--call wants a call sign, not an empty text"},
       {{"--start", "24", "log.adi"}, "--start wants HH, HHMM or HH:MM, not \"24\""},
@@ -99,9 +103,9 @@ TEST(ReplayOptions, HelpShowsOnlyOptionsTheToolTakes) {
     shown.insert(help.substr(at, end - at));
     at = end - 1;
   }
-  EXPECT_EQ(shown,
-            (std::set<std::string>{"--call", "--start", "--date", "--dir", "--export", "--plugin",
-                                   "--no-default-rst", "--no-default-freq", "--help"}));
+  EXPECT_EQ(shown, (std::set<std::string>{"--call", "--start", "--date", "--dir", "--export",
+                                          "--plugin", "--no-default-rst", "--no-default-freq",
+                                          "--help", "--version"}));
   for (const std::string& name : shown) {
     std::vector<const char*> args = {name.c_str()};
     if (values.count(name)) args.push_back(values.at(name));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/program_folder.h"
+#include "stats_version.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/work_dir.h"
 #include "tools/tests/support/tool_run.h"
@@ -250,6 +251,14 @@ TEST(ReplayTool, HelpListsTheExitCodes) {
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.out.rfind("Usage: kelm_replay [options] LOG\n", 0), 0u);
   EXPECT_NE(run.out.find("  7  an ADX log given to the Windows build"), std::string::npos);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(ReplayTool, VersionIsTheProjectsAndNeedsNoLog) {
+  ScopedWorkDir dir;
+  const ToolRun run = RunTool({"--version"}, false);
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, "kelm_replay " STATS_VERSION_TEXT "\n");
   EXPECT_EQ(run.err, "");
 }
 
