@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/contest_rules.h"
+#include "engine/contest_state.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/tour.h"
 #include "platform/clock.h"
 #include "platform/module_lock.h"
-#include "state/module_state.h"
 
 namespace {
 
@@ -40,10 +40,7 @@ int CheckCall(const CallCheckArgs& args) {
     // With no duplicate, the number offered is the one of the call's last record.
     if (!duplicate && last >= 0) previousExchange = g_log[last].m_strNrRcvd.str();
   }
-  if (duplicate) {
-    g_gridRefreshReady = 0;
-    return 0;
-  }
+  if (duplicate) return 0;
   PreFill(previousExchange, args.exchange);
   return 1;
 }

@@ -7,13 +7,13 @@
 #include "common/date_format.h"
 #include "engine/bad_qso_report.h"
 #include "engine/contest_rules.h"
+#include "engine/contest_state.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/qso_time.h"
 #include "engine/report_lines.h"
 #include "engine/tour.h"
 #include "platform/module_lock.h"
-#include "state/module_state.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "common/date_format.h"
 #include "common/string_util.h"
+#include "engine/contest_state.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/qso_time.h"
 #include "engine/report_lines.h"
 #include "platform/module_lock.h"
-#include "state/module_state.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "common/string_util.h"
 #include "engine/bad_qso_report.h"
 #include "engine/contest_rules.h"
+#include "engine/contest_state.h"
 #include "engine/log_index.h"
 #include "engine/report_lines.h"
 #include "platform/directory_search.h"
 #include "platform/module_lock.h"
 #include "platform/text_file.h"
-#include "state/module_state.h"
-#include "state/settings.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -59,16 +59,10 @@ void ReadMasterFlag() {
   g_masterFlag = ReadSettingInt("Master");
 }
 
-void ClearLogAndGrid() {
+void ClearLog() {
   platform::ModuleLock lock(platform::ModuleMutex());
   g_logIndex.SetSize(0);
   g_workedBands.RemoveAll();
-  for (int i = 0; i < 3; ++i) {
-    CStringArray& row = g_gridRows[i];
-    row.RemoveAll();
-    row.Add(g_bands[i]);
-    for (int cell = 0; cell < 4; ++cell) row.Add("-");
-  }
 }
 
 bool IsHomePrefix(const std::string& prefix) {
@@ -89,7 +83,7 @@ void ResetContestState(const ResetArgs& args) {
   g_contestYear = FormatDateTime(args.contestDate, "%Y");
   g_age = ReadSetting("Age");
 
-  ClearLogAndGrid();
+  ClearLog();
 
   g_ownCall = args.ownCall;
   g_exportMode = args.exportFlag;

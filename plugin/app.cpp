@@ -3,6 +3,8 @@
 #include "platform/pause.h"
 #include "windows/window_thread.h"
 
+CTestApp theApp;
+
 bool CTestApp::InitInstance() {
   return true;
 }

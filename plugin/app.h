@@ -10,3 +10,5 @@ class CTestApp {
   // ended the window thread), then sleeps 20 ms.
   int ExitInstance(bool processEnding);
 };
+
+extern CTestApp theApp;

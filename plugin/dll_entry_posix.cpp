@@ -1,7 +1,6 @@
 // Load and unload of the shared library: starts and ends the application object. These run
 // after the module-level objects are constructed and before they are destroyed.
 #include "plugin/app.h"
-#include "state/module_state.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "platform/win32/module_instance.h"
 #include "platform/win32/win32.h"
 #include "plugin/app.h"
-#include "state/module_state.h"
 
 #if defined(__GLIBCXX__)
 // The C++ runtime's release of what it keeps until process exit (its emergency pool for

@@ -1,13 +1,14 @@
 #include "plugin/export_steps.h"
 
 #include "callcheck/call_check.h"
+#include "engine/contest_state.h"
 #include "engine/removal.h"
 #include "engine/reset.h"
 #include "plugin/caller_texts.h"
 #include "reports/cabrillo_export.h"
 #include "reports/score_summary.h"
-#include "state/module_state.h"
-#include "state/settings.h"
+#include "settings/settings.h"
+#include "windows/previous_qso_view.h"
 #include "windows/view_refresh.h"
 #include "windows/window_thread.h"
 
@@ -28,6 +29,7 @@ void ApplyStartRule() {
 
 int ResetStats(const ResetArgs& args) {
   ResetContestState(args);
+  StartGridRows();
   if (g_exportMode != 0) {
     EditCabrilloHeader(args.ownCall, args.start, args.contestDate);
     WriteSetting("Start", "1");
@@ -45,8 +47,13 @@ int RemoveData(const QsoArgs& args) {
 
 int CheckCallAndRefresh(const CallCheckArgs& args) {
   RequestViewRefresh(RefreshRequest::whenReady);
-  return CheckCall(args);
+  const int result = CheckCall(args);
+  if (result == 0) HoldViewRefresh();  // a duplicate
+  return result;
 }
+
+// GetResult0's text as returned: a copy per calling thread.
+CallerTexts g_resultCopies(16);
 
 const char* ScoreSummary(int* out) {
   const char* text = BuildScoreSummary();

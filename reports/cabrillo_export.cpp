@@ -2,11 +2,12 @@
 
 #include <string_view>
 
+#include "engine/contest_state.h"
 #include "engine/qso_record.h"
 #include "platform/module_lock.h"
 #include "platform/user_interface.h"
 #include "reports/cabrillo_log.h"
-#include "state/module_state.h"
+#include "reports/report_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "reports/cabrillo_header_dialog.h"
 #include "reports/cabrillo_log.h"
 #include "reports/cabrillo_text.h"
-#include "state/settings.h"
+#include "settings/settings.h"
 
 namespace {
 

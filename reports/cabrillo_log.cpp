@@ -2,8 +2,9 @@
 
 #include "common/date_format.h"
 #include "common/string_util.h"
+#include "engine/contest_state.h"
 #include "platform/file_replace.h"
-#include "state/module_state.h"
+#include "reports/report_state.h"
 
 void CCabrilloLog::AddQsoLine(int freqKHz, const std::string& modeCode, const COleDateTime& time,
                               const std::string& rstSent, const std::string& exchSent,

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "common/string_util.h"
+#include "engine/contest_state.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/report_lines.h"
 #include "platform/module_lock.h"
 #include "reports/band_order.h"
-#include "state/module_state.h"
-#include "state/settings.h"
+#include "reports/report_state.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -51,8 +51,9 @@ run_suite mingw-i686 ctest --test-dir build/mingw-i686 --output-on-failure -R '^
 # One test: a minute of fuzzing that finds nothing passes.
 run_suite fuzz ctest --test-dir build/fuzz --output-on-failure
 
+# The layer table's includes and symbols (every build runs it; here it is counted).
 echo "== layers"
-if scripts/check_layers.sh; then
+if cmake --build build/native --target layer_check | grep -v '^\['; then
   passed=$((passed + 1))
 else
   failed=$((failed + 1))

@@ -3,8 +3,8 @@
 #include <atomic>
 
 #include "platform/module_lock.h"
-#include "state/module_state.h"
 #include "windows/host_link.h"
+#include "windows/window_state.h"
 
 namespace {
 std::atomic<HostAutomation*> g_installed{nullptr};

@@ -3,10 +3,10 @@
 
 #include "resources/kda_dialog_ids.h"
 #include "resources/setup_dialog_ids.h"
-#include "state/module_state.h"
-#include "state/settings.h"
-#include "state/window_position.h"
+#include "settings/settings.h"
 #include "windows/view_colours_win32.h"
+#include "windows/window_position.h"
+#include "windows/window_state.h"
 
 oblast::oblast() : Dialog(IDD_KDA) {}
 

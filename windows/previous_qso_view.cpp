@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "common/date_format.h"
+#include "engine/contest_state.h"
 #include "engine/log_index.h"
 #include "platform/module_lock.h"
-#include "state/module_state.h"
 #include "windows/host_automation.h"
+#include "windows/window_state.h"
 
 namespace {
 
@@ -48,6 +49,16 @@ std::string PreviousQsoTitle(const std::string& contestYear, const std::string& 
       "KELM " + contestYear + (homeRegion ? " Предыдущие QSO" : " Previous QSO");
   if (callUtf8.empty()) return base;
   return base + (homeRegion ? " с " : " with ") + callUtf8 + " ";
+}
+
+void StartGridRows() {
+  platform::ModuleLock lock(platform::ModuleMutex());
+  for (int i = 0; i < 3; ++i) {
+    CStringArray& row = g_gridRows[i];
+    row.RemoveAll();
+    row.Add(g_bands[i]);
+    for (int cell = 0; cell < 4; ++cell) row.Add("-");
+  }
 }
 
 void FillGridRows(const std::string& call) {

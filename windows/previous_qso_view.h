@@ -21,6 +21,10 @@ bool Sp1Due(double hz, double lastSp1Hz);
 std::string PreviousQsoTitle(const std::string& contestYear, const std::string& callUtf8,
                              bool homeRegion);
 
+// Starts the first three grid rows for a new contest: each the band's name, then four "-".
+// Takes the module lock.
+void StartGridRows();
+
 // Sets cells 1 to 4 of the first three grid rows to "   -" and, for a call, fills them from
 // the log: per band row the time ("%H:%M") of the last QSO with the call in each mode, and the
 // number received in the last QSO with it on that band. Rows without their five cells are left

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "state/window_position.h"
+#include "windows/window_position.h"
 
 // "Setup KELM-Contest-<year>", or the Russian title when the home region is set.
 std::string SetupTitle(const std::string& contestYear, bool homeRegion);

@@ -3,17 +3,18 @@
 
 #include <atomic>
 
-#include "callcheck/dxcc_window_win32.h"
+#include "engine/contest_state.h"
 #include "platform/win32/code_page_text.h"
 #include "platform/win32/control_text.h"
 #include "platform/win32/wide_text.h"
 #include "resources/setup_dialog_ids.h"
-#include "state/module_state.h"
-#include "state/settings.h"
+#include "settings/settings.h"
+#include "windows/dxcc_window_win32.h"
 #include "windows/host_automation.h"
 #include "windows/kda_window_win32.h"
 #include "windows/setup_rules.h"
 #include "windows/view_colours_win32.h"
+#include "windows/window_state.h"
 
 namespace {
 

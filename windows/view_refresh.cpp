@@ -1,6 +1,6 @@
 #include "windows/view_refresh.h"
 
-#include "state/module_state.h"
+#include "windows/window_state.h"
 #include "windows/window_thread.h"
 
 void RequestViewRefresh(RefreshRequest request) {
@@ -9,4 +9,8 @@ void RequestViewRefresh(RefreshRequest request) {
   const int wasReady = g_gridRefreshReady.exchange(0);
   if (request == RefreshRequest::whenReady && wasReady == 0) return;
   thread.PostViewRefresh();
+}
+
+void HoldViewRefresh() {
+  g_gridRefreshReady = 0;
 }

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "state/module_state.h"
+#include "windows/window_state.h"
 #include "windows/window_thread.h"
 
 const char* RunCommand(const char* command) {

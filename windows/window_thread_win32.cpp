@@ -9,9 +9,9 @@
 
 #include "platform/win32/scoped_handle.h"
 #include "platform/win32/win32.h"
-#include "state/module_state.h"
 #include "windows/host_automation.h"
 #include "windows/setup_window_win32.h"
+#include "windows/window_state.h"
 #include "windows/window_thread.h"
 
 namespace {

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "engine/contest_rules.h"
+#include "engine/contest_state.h"
 #include "engine/qso_record.h"
-#include "state/module_state.h"
+#include "reports/report_state.h"
 #include "tests/support/work_dir.h"
 
 namespace {

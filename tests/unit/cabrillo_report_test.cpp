@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/contest_rules.h"
+#include "engine/contest_state.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "reports/cabrillo_export.h"
 #include "reports/cabrillo_log.h"
-#include "state/module_state.h"
+#include "reports/report_state.h"
 #include "tests/support/memory_settings.h"
 #include "tests/support/recording_user_interface.h"
 #include "tests/support/scripted_cabrillo_dialog.h"

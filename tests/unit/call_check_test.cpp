@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/contest_rules.h"
+#include "engine/contest_state.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "platform/clock.h"
-#include "state/module_state.h"
+#include "plugin/export_steps.h"
+#include "windows/window_state.h"
 
 namespace {
 
@@ -83,6 +85,16 @@ class CallCheckTest : public ::testing::Test {
     args.prefix = "UA";
     args.exchange = exchange;
     return CheckCall(args);
+  }
+
+  // CheckCall0 as the export runs it: the refresh request, then the check.
+  int CheckAsExported(const char* call, const char* mode, const char* band) {
+    CallCheckArgs args;
+    args.call = call;
+    args.mode = mode;
+    args.band = band;
+    args.prefix = "UA";
+    return CheckCallAndRefresh(args);
   }
 
   FixedClock m_clock;
@@ -230,13 +242,13 @@ TEST_F(CallCheckTest, NullBufferOnlySuppressesThePreFill) {
 TEST_F(CallCheckTest, WithoutSetupWindowOnlyADuplicateClearsTheRefreshFlag) {
   ASSERT_FALSE(g_setupWindow.load());
   Fill(kOneQso);
-  EXPECT_EQ(Check("RA3BBB", "CW", "20m", nullptr), 4);
+  EXPECT_EQ(CheckAsExported("RA3BBB", "CW", "20m"), 4);
   EXPECT_EQ(g_gridRefreshReady.load(), 1);
-  EXPECT_EQ(Check("RA3BBB", "CW", "40m", nullptr), 1);
+  EXPECT_EQ(CheckAsExported("RA3BBB", "CW", "40m"), 1);
   EXPECT_EQ(g_gridRefreshReady.load(), 1);
-  EXPECT_EQ(Check("RA3BBB", "CW", "80m", nullptr), 0);
+  EXPECT_EQ(CheckAsExported("RA3BBB", "CW", "80m"), 0);
   EXPECT_EQ(g_gridRefreshReady.load(), 0);
-  EXPECT_EQ(Check("RA3BBB", "CW", "40m", nullptr), 1);
+  EXPECT_EQ(CheckAsExported("RA3BBB", "CW", "40m"), 1);
   EXPECT_EQ(g_gridRefreshReady.load(), 0);
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/contest_state.h"
 #include "engine/qso_record.h"
-#include "state/module_state.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 #include <filesystem>
 
 #include "engine/contest_rules.h"
+#include "engine/contest_state.h"
 #include "engine/intake.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/removal.h"
 #include "engine/report_lines.h"
 #include "plugin/export_steps.h"
-#include "state/module_state.h"
 #include "tests/support/work_dir.h"
+#include "windows/window_state.h"
 
 namespace {
 

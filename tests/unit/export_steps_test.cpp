@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/contest_state.h"
 #include "engine/intake.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
@@ -19,10 +20,10 @@
 #include "plugin/export_gate.h"
 #include "reports/cabrillo_dialog.h"
 #include "reports/cabrillo_header_dialog.h"
-#include "state/module_state.h"
 #include "tests/support/fake_window_thread.h"
 #include "tests/support/work_dir.h"
 #include "windows/host_automation.h"
+#include "windows/window_state.h"
 #include "windows/window_thread.h"
 
 namespace {

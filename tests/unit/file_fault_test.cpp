@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/contest_state.h"
 #include "engine/intake.h"
 #include "engine/log_index.h"
 #include "engine/report_lines.h"
 #include "plugin/export_steps.h"
 #include "reports/cabrillo_log.h"
-#include "state/module_state.h"
+#include "reports/report_state.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/memory_settings.h"

@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "callcheck/grid_paint_plan.h"
+#include "engine/contest_state.h"
 #include "engine/intake.h"
 #include "engine/log_index.h"
 #include "plugin/export_steps.h"
-#include "state/module_state.h"
 #include "tests/support/fake_window_thread.h"
 #include "tests/support/work_dir.h"
+#include "windows/grid_paint_plan.h"
 #include "windows/host_automation.h"
+#include "windows/window_state.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/win32/module_instance.h"
-#include "state/module_state.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/screenshot_hold.h"
 #include "tests/support/work_dir.h"
@@ -20,6 +19,7 @@
 #include "tools/host_sim/window_state.h"
 #include "windows/kda_districts.h"
 #include "windows/kda_window_win32.h"
+#include "windows/window_state.h"
 
 namespace stats_test {
 namespace {

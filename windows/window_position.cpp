@@ -1,6 +1,6 @@
-#include "state/window_position.h"
+#include "windows/window_position.h"
 
-#include "state/settings.h"
+#include "settings/settings.h"
 
 int EdgeOrDefault(int saved, int fallback) {
   return saved == 0 ? fallback : saved;

@@ -1,7 +1,7 @@
-#include "callcheck/grid_paint_plan.h"
+#include "windows/grid_paint_plan.h"
 
 #include "platform/module_lock.h"
-#include "state/module_state.h"
+#include "windows/window_state.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The DXCC window and its grid button. What is painted is decided by the paint plan.
-#include "callcheck/dxcc_window_win32.h"
+#include "windows/dxcc_window_win32.h"
 
 #include <algorithm>
 
-#include "callcheck/grid_paint_plan.h"
 #include "platform/win32/drawing_surface.h"
 #include "platform/win32/scoped_handle.h"
 #include "resources/dxcc_dialog_ids.h"
 #include "resources/setup_dialog_ids.h"
-#include "state/module_state.h"
-#include "state/settings.h"
-#include "state/window_position.h"
+#include "settings/settings.h"
+#include "windows/grid_paint_plan.h"
+#include "windows/window_position.h"
+#include "windows/window_state.h"
 
 namespace {
 

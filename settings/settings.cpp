@@ -1,8 +1,10 @@
-#include "state/settings.h"
+#include "settings/settings.h"
 
 #include "common/text_to_int.h"
 #include "platform/settings_store.h"
-#include "state/module_state.h"
+
+const std::string g_iniFile = "Plugins\\KELM.ini";
+const std::string g_iniSection = "Settings";
 
 std::string ReadSetting(const std::string& key, const std::string& defaultValue) {
   return platform::SettingsStore::Current().Read(g_iniFile, g_iniSection, key, defaultValue);

@@ -2,7 +2,11 @@
 
 #include <string>
 
-// Access to the module's settings file g_iniFile, section g_iniSection.
+// The module's settings file (below the working folder) and its one section.
+extern const std::string g_iniFile;
+extern const std::string g_iniSection;
+
+// Access to the keys of g_iniFile, section g_iniSection.
 
 // The key's value (at most 99 characters), or the default when the file or key is missing.
 std::string ReadSetting(const std::string& key, const std::string& defaultValue = std::string());
