@@ -6,10 +6,7 @@
 #include "platform/win32/drawing_surface.h"
 #include "platform/win32/scoped_handle.h"
 #include "resources/dxcc_dialog_ids.h"
-#include "resources/setup_dialog_ids.h"
-#include "settings/settings.h"
 #include "windows/grid_paint_plan.h"
-#include "windows/window_position.h"
 #include "windows/window_state.h"
 
 namespace {
@@ -42,27 +39,16 @@ void CCqWwInfoButton::DrawItem(const DRAWITEMSTRUCT& item) const {
   surface.Release();
 }
 
-DXCC::DXCC() : Dialog(IDD_DXCC) {}
+DXCC::DXCC() : OperatorWindow(IDD_DXCC, "dxcc", kDefaultLeft, kDefaultTop) {}
 
 bool DXCC::OnInitDialog() {
   Dialog::OnInitDialog();
-  const HWND window = GetHwnd();
-  m_savedLeft = EdgeOrDefault(ReadSettingInt("dxcc_x"), kDefaultLeft);
-  m_savedTop = EdgeOrDefault(ReadSettingInt("dxcc_y"), kDefaultTop);
-  SetWindowPos(window, nullptr, m_savedLeft, m_savedTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  if (g_windowsOnTop != 0) {
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
-  SendMessageW(window, WM_SETICON, ICON_BIG,
-               reinterpret_cast<LPARAM>(LoadIconW(instance(), MAKEINTRESOURCEW(IDI_STATS))));
-  EnableMenuItem(GetSystemMenu(window, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+  RestorePosition();
+  if (g_windowsOnTop != 0) PutOnTop();
+  ShowProgramIcon();
+  GreyClose();
   FitButton();
   return true;
-}
-
-// Escape ends a modeless dialog by hiding it; the module still counts it open.
-void DXCC::OnCancel() {
-  ShowWindow(GetHwnd(), SW_HIDE);
 }
 
 void DXCC::RepaintGrid() {
@@ -80,12 +66,6 @@ void DXCC::FitButton() {
              std::max(0L, client.bottom - 2 * kButtonMargin), TRUE);
 }
 
-void DXCC::SavePosition() {
-  RECT rect;
-  if (!GetWindowRect(GetHwnd(), &rect)) return;
-  SaveWindowPosition("dxcc", rect.left, rect.top, &m_savedLeft, &m_savedTop);
-}
-
 INT_PTR DXCC::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_DRAWITEM: {
@@ -97,10 +77,7 @@ INT_PTR DXCC::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       FitButton();
       return FALSE;
-    case WM_SETCURSOR:
-      SavePosition();
-      return FALSE;  // the default handling sets the cursor
     default:
-      return Dialog::OnMessage(message, wParam, lParam);
+      return OperatorWindow::OnMessage(message, wParam, lParam);
   }
 }

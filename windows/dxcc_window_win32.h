@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/win32/dialog.h"
 #include "platform/win32/win32.h"
+#include "windows/operator_window_win32.h"
 
 // The worked-grid button: owner-drawn, it paints the whole grid (the call, the column titles,
 // the band rows and the stripe of the tuned band) through an off-screen surface, in one copy.
@@ -13,9 +13,10 @@ class CCqWwInfoButton {
 
 // The DXCC window (template 108): a modeless top-level window on the window thread whose one
 // button shows, for the call being typed in the host, when it was last worked per band and
-// mode. The creator makes it with Create(nullptr), shows it and titles it; deleting the object
-// destroys the window. Enter does nothing; Escape hides it (it stays open for the module).
-class DXCC : public platform::Dialog {
+// mode. The view window set makes it with Create(nullptr), shows it and titles it; deleting the
+// object destroys the window. Its position is kept under "dxcc_x" and "dxcc_y" (10, 400 when
+// none). Enter does nothing; Escape hides it (it stays open for the module).
+class DXCC : public OperatorWindow {
  public:
   DXCC();
 
@@ -25,14 +26,10 @@ class DXCC : public platform::Dialog {
  protected:
   bool OnInitDialog() override;
   void OnOK() override {}
-  void OnCancel() override;
   INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void FitButton();
-  void SavePosition();
 
   CCqWwInfoButton m_button;
-  int m_savedLeft = 0;
-  int m_savedTop = 0;
 };

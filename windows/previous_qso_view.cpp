@@ -43,14 +43,6 @@ bool Sp1Due(double hz, double lastSp1Hz) {
   return std::fabs(hz - lastSp1Hz) > kSp1StepHz;
 }
 
-std::string PreviousQsoTitle(const std::string& contestYear, const std::string& callUtf8,
-                             bool homeRegion) {
-  const std::string base =
-      "KELM " + contestYear + (homeRegion ? " Предыдущие QSO" : " Previous QSO");
-  if (callUtf8.empty()) return base;
-  return base + (homeRegion ? " с " : " with ") + callUtf8 + " ";
-}
-
 void StartGridRows() {
   platform::ModuleLock lock(platform::ModuleMutex());
   for (int i = 0; i < 3; ++i) {

@@ -16,11 +16,6 @@ int BandIndexOfFrequency(double hz);
 // True when the host's frequency has moved more than 300 Hz from where "<SP1>" was last sent.
 bool Sp1Due(double hz, double lastSp1Hz);
 
-// The DXCC window's title, UTF-8: the no-call title when `call` is empty, else the look-up
-// title (with its trailing blank), in Russian when the home region is set.
-std::string PreviousQsoTitle(const std::string& contestYear, const std::string& callUtf8,
-                             bool homeRegion);
-
 // Starts the first three grid rows for a new contest: each the band's name, then four "-".
 // Takes the module lock.
 void StartGridRows();

@@ -2,10 +2,6 @@
 
 #include "resources/setup_dialog_ids.h"
 
-std::string SetupTitle(const std::string& contestYear, bool homeRegion) {
-  return (homeRegion ? "Настройки KELM-Contest-" : "Setup KELM-Contest-") + contestYear;
-}
-
 namespace {
 const std::vector<ControlText> g_texts = {
     {IDC_SETUP_MODE_LABEL, "Вид работы"},

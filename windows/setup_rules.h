@@ -8,9 +8,6 @@
 
 #include "windows/window_position.h"
 
-// "Setup KELM-Contest-<year>", or the Russian title when the home region is set.
-std::string SetupTitle(const std::string& contestYear, bool homeRegion);
-
 // The control texts that change when the home region is set, in the order they are set.
 struct ControlText {
   int id;

@@ -4,17 +4,15 @@
 #include <atomic>
 
 #include "engine/contest_state.h"
-#include "platform/win32/code_page_text.h"
 #include "platform/win32/control_text.h"
 #include "platform/win32/wide_text.h"
 #include "resources/setup_dialog_ids.h"
 #include "settings/settings.h"
-#include "windows/dxcc_window_win32.h"
 #include "windows/host_automation.h"
-#include "windows/kda_window_win32.h"
 #include "windows/setup_rules.h"
 #include "windows/view_colours_win32.h"
 #include "windows/window_state.h"
+#include "windows/window_titles.h"
 
 namespace {
 
@@ -26,12 +24,13 @@ HWND SetupWindowHandle() {
   return g_setupWindowHandle.load();
 }
 
-Setup_TARVI::Setup_TARVI() : Dialog(IDD_SETUP) {}
+Setup_TARVI::Setup_TARVI()
+    : OperatorWindow(IDD_SETUP, "setup", kSetupDefaultLeft, kSetupDefaultTop) {}
 
 Setup_TARVI::~Setup_TARVI() {
   g_setupWindowHandle.store(nullptr);
-  CloseDxcc();
-  CloseKda();
+  m_views.CloseDxcc();
+  m_views.CloseKda();
 }
 
 bool Setup_TARVI::OnInitDialog() {
@@ -44,8 +43,6 @@ bool Setup_TARVI::OnInitDialog() {
 void Setup_TARVI::Initialise() {
   const HWND window = GetHwnd();
 
-  m_savedLeft = ReadSettingInt("setup_x");
-  m_savedTop = ReadSettingInt("setup_y");
   m_viewKda = ReadSettingInt("KDA");
   m_age = AgeOrDefault(ReadSetting("Age"));
   m_viewPrevious = ReadSettingInt("DXCC");
@@ -53,13 +50,10 @@ void Setup_TARVI::Initialise() {
   g_windowsOnTop = m_onTop;
   DoDataExchange(Exchange::toControls);
 
-  m_savedLeft = EdgeOrDefault(m_savedLeft, kSetupDefaultLeft);
-  m_savedTop = EdgeOrDefault(m_savedTop, kSetupDefaultTop);
-  SetWindowPos(window, nullptr, m_savedLeft, m_savedTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  RestorePosition();
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  SendMessageW(window, WM_SETICON, ICON_BIG,
-               reinterpret_cast<LPARAM>(LoadIconW(instance(), MAKEINTRESOURCEW(IDI_STATS))));
+  PutOnTop();  // always, whatever its check box says of the views
+  ShowProgramIcon();
   m_brush.Reset(CreateSolidBrush(kViewBackground));
 
   if (g_homeRegion != 0) ApplyHomeRegionTexts();
@@ -74,7 +68,7 @@ void Setup_TARVI::Initialise() {
   if (!host.SendMacro("<MODE:RTTY>") || !host.SendMacro("<BAUDRATE:45.45>")) return;
 
   EnableWindow(GetDlgItem(window, IDC_SETUP_RTTY45), FALSE);
-  EnableMenuItem(GetSystemMenu(window, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+  GreyClose();
   PostUpdateViews();
 }
 
@@ -148,26 +142,26 @@ void Setup_TARVI::OnModeButton(int id) {
 }
 
 void Setup_TARVI::OnViewKda() {
-  if (KdaOpen()) {
-    CloseKda();
+  if (m_views.KdaOpen()) {
+    m_views.CloseKda();
     m_viewKda = 0;
     WriteSetting("KDA", "0");
     return;
   }
-  OpenKda();
+  m_views.OpenKda();
   m_viewKda = 1;
   PostUpdateViews();
   WriteSetting("KDA", "1");
 }
 
 void Setup_TARVI::OnViewPrevious() {
-  if (DxccOpen()) {
-    CloseDxcc();
+  if (m_views.DxccOpen()) {
+    m_views.CloseDxcc();
     m_viewPrevious = 0;
     WriteSetting("DXCC", "0");
     return;
   }
-  OpenDxcc();
+  m_views.OpenDxcc();
   m_viewPrevious = 1;
   PostUpdateViews();
   WriteSetting("DXCC", "1");
@@ -177,8 +171,8 @@ void Setup_TARVI::OnWindowOnTop() {
   m_onTop = m_onTop != 0 ? 0 : 1;
   g_windowsOnTop = m_onTop;
   WriteSetting("setup_window_on_top", m_onTop != 0 ? "1" : "0");
-  CloseDxcc();
-  CloseKda();
+  m_views.CloseDxcc();
+  m_views.CloseKda();
   DoDataExchange(Exchange::toControls);
   PostUpdateViews();
 }
@@ -192,61 +186,9 @@ void Setup_TARVI::OnAgeChosen() {
   DoDataExchange(Exchange::toControls);
 }
 
-void Setup_TARVI::SavePosition() {
-  RECT rect;
-  if (!GetWindowRect(GetHwnd(), &rect)) return;
-  SaveWindowPosition("setup", rect.left, rect.top, &m_savedLeft, &m_savedTop);
-}
-
-bool Setup_TARVI::DxccOpen() const {
-  return g_dxccWindow.load() != nullptr;
-}
-
-bool Setup_TARVI::KdaOpen() const {
-  return g_kdaWindow.load() != nullptr;
-}
-
-// A window that cannot be made stays closed; the next refresh tries again.
-void Setup_TARVI::OpenDxcc() {
-  CloseDxcc();
-  auto window = std::make_unique<DXCC>();
-  if (!window->Create(nullptr)) return;
-  ShowWindow(window->GetHwnd(), SW_SHOW);
-  m_dxcc = std::move(window);
-  g_dxccWindow.store(m_dxcc.get());
-  ShowGridFor("");
-}
-
-void Setup_TARVI::OpenKda() {
-  CloseKda();
-  auto* window = new oblast;
-  if (!window->Create(nullptr)) {
-    delete window;
-    return;
-  }
-  ShowWindow(window->GetHwnd(), SW_SHOW);
-  g_kdaWindow.store(window);  // the window owns it from here
-}
-
-// The districts window frees itself when its window goes.
-void Setup_TARVI::CloseKda() {
-  oblast* window = g_kdaWindow.exchange(nullptr);
-  if (window && window->GetHwnd()) SendMessageW(window->GetHwnd(), WM_CLOSE, 0, 0);
-}
-
-void Setup_TARVI::CloseDxcc() {
-  g_dxccWindow.store(nullptr);
-  m_dxcc.reset();  // destroys the window
-}
-
-void Setup_TARVI::ShowGridFor(const std::string& call) {
-  if (!m_dxcc) return;
-  const std::string callUtf8 =
-      platform::CodePageFromWide(CP_UTF8, platform::WideFromCodePage(CP_THREAD_ACP, call));
-  SetWindowTextW(
-      m_dxcc->GetHwnd(),
-      platform::WideFromUtf8(PreviousQsoTitle(g_contestYear, callUtf8, g_homeRegion != 0)).c_str());
-  m_dxcc->RepaintGrid();
+// The modal dialog's own Escape: it ends, as the window thread's run of it expects.
+void Setup_TARVI::OnCancel() {
+  Dialog::OnCancel();
 }
 
 void Setup_TARVI::PostUpdateViews() {
@@ -257,14 +199,9 @@ INT_PTR Setup_TARVI::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (IsColourMessage(message)) {
     return ViewColours(GetHwnd(), message, wParam, lParam, m_brush.get());
   }
-  switch (message) {
-    case WM_SETCURSOR:
-      SavePosition();
-      return FALSE;  // the default handling sets the cursor
-    case WM_UPDATE_VIEWS:
-      RefreshPreviousQsoView(*this, HostAutomation::Current());
-      return TRUE;
-    default:
-      return Dialog::OnMessage(message, wParam, lParam);
+  if (message == WM_UPDATE_VIEWS) {
+    RefreshPreviousQsoView(m_views, HostAutomation::Current());
+    return TRUE;
   }
+  return OperatorWindow::OnMessage(message, wParam, lParam);
 }

@@ -20,6 +20,7 @@
 #include "windows/grid_paint_plan.h"
 #include "windows/host_automation.h"
 #include "windows/window_state.h"
+#include "windows/window_titles.h"
 
 namespace {
 

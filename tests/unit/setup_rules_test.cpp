@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resources/setup_dialog_ids.h"
+#include "windows/window_titles.h"
 
 namespace {
 

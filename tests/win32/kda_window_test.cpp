@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -87,32 +88,42 @@ class KdaWindowTest : public testing::Test {
     for (HWND window : m_opened) {
       if (IsWindow(window)) SendMessageW(window, WM_CLOSE, 0, 0);
     }
+    m_objects.clear();
     g_kdaWindow.store(nullptr);
     g_windowsOnTop = 0;
     platform::SetModuleInstance(m_previousInstance);
   }
 
-  // Made as the window thread makes it: modeless, with no owner, then shown.
+  // Made as the view window set makes it: modeless, with no owner, then shown; the fixture
+  // owns the object.
   template <class Window = oblast>
   HWND Open(Window** object = nullptr) {
-    auto* kda = new Window;
+    auto kda = std::make_unique<Window>();
     const HWND window = kda->Create(nullptr);
     if (!window) {
-      delete kda;
       ADD_FAILURE() << "the districts window was not created";
       return nullptr;
     }
-    if (object) *object = kda;
+    if (object) *object = kda.get();
     ShowWindow(window, SW_SHOW);
     m_opened.push_back(window);
+    m_objects.push_back(std::move(kda));
     Serve(window);
     return window;
+  }
+
+  // Deletes an object that Open made, as its owner does.
+  void Delete(const oblast* object) {
+    for (auto& owned : m_objects) {
+      if (owned.get() == object) owned.reset();
+    }
   }
 
   ScopedWorkDir m_dir;  // before the library: it is unloaded while the folder is current
   PluginLibrary m_library;
   HINSTANCE m_previousInstance;
   std::vector<HWND> m_opened;
+  std::vector<std::unique_ptr<oblast>> m_objects;
 };
 
 TEST_F(KdaWindowTest, OpensAtTheSavedCornerWithEveryBoxClear) {
@@ -313,9 +324,9 @@ TEST_F(KdaWindowTest, EnterDoesNothingAndEscapeOnlyHides) {
   EXPECT_EQ(g_kdaWindow.load(), object);
 }
 
-// Closing destroys the window and frees its object, which then no longer counts as the open
-// window; an object whose window could not be made stays the caller's.
-TEST_F(KdaWindowTest, ClosingDestroysTheWindowAndFreesItsObject) {
+// Closing destroys the window, which then no longer counts as the open window; the object stays
+// its owner's. Deleting the object destroys a window still open and clears its reference.
+TEST_F(KdaWindowTest, ClosingDestroysTheWindowAndLeavesTheObjectToItsOwner) {
   CountedKda* first = nullptr;
   CountedKda* second = nullptr;
   const HWND firstWindow = Open<CountedKda>(&first);
@@ -327,19 +338,21 @@ TEST_F(KdaWindowTest, ClosingDestroysTheWindowAndFreesItsObject) {
 
   SendMessageW(firstWindow, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(firstWindow));
-  EXPECT_EQ(CountedKda::destroyed, 1);
   EXPECT_EQ(g_kdaWindow.load(), second);  // another window's reference stays
 
   SendMessageW(secondWindow, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(secondWindow));
-  EXPECT_EQ(CountedKda::destroyed, 2);
   EXPECT_EQ(g_kdaWindow.load(), nullptr);
+  EXPECT_EQ(CountedKda::destroyed, 0);
 
-  platform::SetModuleInstance(GetModuleHandleW(nullptr));  // no template 106 there
-  auto* orphan = new CountedKda;
-  EXPECT_EQ(orphan->Create(nullptr), nullptr);
-  delete orphan;
-  EXPECT_EQ(CountedKda::destroyed, 3);
+  CountedKda* third = nullptr;
+  const HWND thirdWindow = Open<CountedKda>(&third);
+  ASSERT_NE(thirdWindow, nullptr);
+  g_kdaWindow.store(third);
+  Delete(third);
+  EXPECT_EQ(CountedKda::destroyed, 1);
+  EXPECT_FALSE(IsWindow(thirdWindow));
+  EXPECT_EQ(g_kdaWindow.load(), nullptr);
 }
 
 }  // namespace
