@@ -9,6 +9,7 @@
 #include "engine/contest_state.h"
 #include "engine/qso_record.h"
 #include "reports/report_state.h"
+#include "tests/support/module_state_guard.h"
 #include "tests/support/work_dir.h"
 
 namespace {
@@ -68,6 +69,8 @@ TEST(CabrilloLog, LongTextsPushTheFollowingColumnsAndAreNeverCut) {
 
 class CabrilloLogFile : public testing::Test {
  protected:
+  ModuleStateGuard m_state;  // first: saves before the fixture changes anything
+
   CabrilloLogFile() {
     m_log.m_strCall = "UA1AAA/P";
     m_log.m_strFileStem = "UA1AAA_P";
@@ -88,10 +91,6 @@ class CabrilloLogFile : public testing::Test {
     m_log.AddQsoLine(7050, "PH", kQsoTime, "59", "45002", "RA3BBB", "59", "45013");
     g_score = -8;
     g_hostVersion = "2.20";
-  }
-  ~CabrilloLogFile() override {
-    g_score = 0;
-    g_hostVersion.clear();
   }
 
   CCabrilloLog m_log;

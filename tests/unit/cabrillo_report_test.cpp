@@ -11,6 +11,7 @@
 #include "reports/cabrillo_log.h"
 #include "reports/report_state.h"
 #include "tests/support/memory_settings.h"
+#include "tests/support/module_state_guard.h"
 #include "tests/support/recording_user_interface.h"
 #include "tests/support/scripted_cabrillo_dialog.h"
 #include "tests/support/work_dir.h"
@@ -39,19 +40,14 @@ CInfo Qso(const char* call, const char* mode, int freqKHz, int dupe = 0) {
 
 class CabrilloReport : public testing::Test {
  protected:
+  ModuleStateGuard m_state;  // first: saves before the fixture changes anything
+
   CabrilloReport() {
     g_logIndex.SetSize(0);  // whatever other tests of this program left there
     g_contestYear = "2017";
     g_hostVersion = "2.20";
     g_score = 17;
     EditCabrilloHeader("UA1AAA", nullptr, nullptr);
-  }
-  ~CabrilloReport() override {
-    g_logIndex.SetSize(0);
-    g_cabrilloHeader = CCabrilloLog();
-    g_contestYear.clear();
-    g_hostVersion.clear();
-    g_score = 0;
   }
 
   // The QSO lines of the written file.

@@ -12,6 +12,7 @@
 #include "engine/qso_record.h"
 #include "platform/clock.h"
 #include "plugin/export_steps.h"
+#include "tests/support/module_state_guard.h"
 #include "windows/window_state.h"
 
 namespace {
@@ -50,6 +51,8 @@ struct Buffer {
 
 class CallCheckTest : public ::testing::Test {
  protected:
+  ModuleStateGuard m_state;  // first: saves before the fixture changes anything
+
   void SetUp() override {
     platform::Clock::InstallForTesting(&m_clock);
     g_logIndex.SetSize(0);
@@ -57,13 +60,7 @@ class CallCheckTest : public ::testing::Test {
     g_masterFlag = 1;
     g_gridRefreshReady = 1;
   }
-  void TearDown() override {
-    platform::Clock::InstallForTesting(nullptr);
-    g_logIndex.SetSize(0);
-    g_startHour.clear();
-    g_masterFlag = 0;
-    g_gridRefreshReady = 1;
-  }
+  void TearDown() override { platform::Clock::InstallForTesting(nullptr); }
 
   void Fill(const std::vector<Logged>& log) {
     for (const Logged& q : log) {

@@ -11,6 +11,7 @@
 #include "engine/removal.h"
 #include "engine/report_lines.h"
 #include "plugin/export_steps.h"
+#include "tests/support/module_state_guard.h"
 #include "tests/support/work_dir.h"
 #include "windows/window_state.h"
 
@@ -22,24 +23,14 @@ using stats_test::WriteFileBytes;
 
 class EngineStateTest : public testing::Test {
  protected:
+  ModuleStateGuard m_state;  // first: saves before the fixture changes anything
+
   EngineStateTest() {
     std::filesystem::create_directory("Plugins");
     m_args.ownCall = "UA1AAA";
     m_args.start = &m_start;
     m_args.contestDate = &m_date;
     m_args.ownPrefix = "DL";
-  }
-
-  // The module state is shared by every test of this program: leave it as loaded.
-  ~EngineStateTest() override {
-    g_logIndex.SetSize(0);
-    g_workedBands.RemoveAll();
-    g_reportFile.clear();
-    g_reportLines = ReportLines();
-    g_startHour.clear();
-    g_age.clear();
-    g_homeRegion = 0;
-    g_masterFlag = 0;
   }
 
   // Resets with "Start" set, so that no window is started.

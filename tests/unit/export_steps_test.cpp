@@ -21,6 +21,7 @@
 #include "reports/cabrillo_dialog.h"
 #include "reports/cabrillo_header_dialog.h"
 #include "tests/support/fake_window_thread.h"
+#include "tests/support/module_state_guard.h"
 #include "tests/support/work_dir.h"
 #include "windows/host_automation.h"
 #include "windows/window_state.h"
@@ -46,20 +47,14 @@ class QsoHourClock : public platform::Clock {
 
 class ExportStepsTest : public testing::Test {
  protected:
+  ModuleStateGuard m_state;  // first: saves before the fixture changes anything
+
   ExportStepsTest() {
     std::filesystem::create_directory("Plugins");
     m_reset.ownCall = "UA1AAA";
     m_reset.start = &kStart;
     m_reset.contestDate = &kStart;
     m_reset.ownPrefix = "DL";
-  }
-  ~ExportStepsTest() override {
-    g_logIndex.SetSize(0);
-    g_workedBands.RemoveAll();
-    g_reportFile.clear();
-    g_reportLines = ReportLines();
-    g_startHour.clear();
-    g_gridRefreshReady = 1;
   }
 
   std::string Start() {

@@ -19,6 +19,7 @@
 #include "tests/support/faulty_files.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/memory_settings.h"
+#include "tests/support/module_state_guard.h"
 #include "tests/support/work_dir.h"
 
 namespace stats_test {
@@ -51,16 +52,11 @@ QsoArgs Qso(const char* call, const char* band, const char* mode, int minute) {
 // settings in memory ("Start" set, so no window opens), and the module state left as loaded.
 class Session {
  public:
+  ModuleStateGuard m_state;  // first: saves before the fixture changes anything
+
   Session() : m_faulty(m_files) {
     m_files.AddFolder("Plugins");
     m_settings.values["Start"] = "1";
-  }
-  ~Session() {
-    g_logIndex.SetSize(0);
-    g_workedBands.RemoveAll();
-    g_reportFile.clear();
-    g_reportLines = ReportLines();
-    g_startHour.clear();
   }
 
   MemoryFiles m_files;

@@ -16,6 +16,7 @@
 #include "engine/log_index.h"
 #include "plugin/export_steps.h"
 #include "tests/support/fake_window_thread.h"
+#include "tests/support/module_state_guard.h"
 #include "tests/support/work_dir.h"
 #include "windows/grid_paint_plan.h"
 #include "windows/host_automation.h"
@@ -90,20 +91,12 @@ const COleDateTime kStart = MakeDateTime(2017, 1, 14, 9, 0);
 
 class PreviousQsoViewTest : public testing::Test {
  protected:
+  ModuleStateGuard m_state;  // first: saves before the fixture changes anything
+
   PreviousQsoViewTest() {
     std::filesystem::create_directory("Plugins");
     g_previousQsoBands.RemoveAll();
     for (const char* band : {"160m", "80m", "40m"}) g_previousQsoBands.Add(band);
-  }
-  ~PreviousQsoViewTest() override {
-    g_logIndex.SetSize(0);
-    g_workedBands.RemoveAll();
-    for (CStringArray& row : g_gridRows) row.RemoveAll();
-    g_reportFile.clear();
-    g_currentCall.clear();
-    g_currentBandIndex = -1;
-    g_lastSp1Frequency = 0.0;
-    g_gridRefreshReady = 1;
   }
 
   void Reset() {

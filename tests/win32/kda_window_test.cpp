@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/win32/module_instance.h"
+#include "tests/support/module_state_guard.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/screenshot_hold.h"
 #include "tests/support/work_dir.h"
@@ -78,6 +79,8 @@ void HoldForScreenshot(HWND window) {
 
 class KdaWindowTest : public testing::Test {
  protected:
+  ModuleStateGuard m_state;  // first: saves before the fixture changes anything
+
   KdaWindowTest() : m_previousInstance(platform::ModuleInstance()) {
     std::filesystem::create_directory("Plugins");
     // The template and the icon are in the plug-in's resources.
@@ -89,8 +92,6 @@ class KdaWindowTest : public testing::Test {
       if (IsWindow(window)) SendMessageW(window, WM_CLOSE, 0, 0);
     }
     m_objects.clear();
-    g_kdaWindow.store(nullptr);
-    g_windowsOnTop = 0;
     platform::SetModuleInstance(m_previousInstance);
   }
 
