@@ -8,6 +8,7 @@
 
 #include "platform/program_folder.h"
 #include "stats_version.h"
+#include "tests/support/cabrillo_header_text.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/work_dir.h"
 #include "tools/tests/support/tool_run.h"
@@ -95,30 +96,20 @@ TEST(ReplayTool, ExportWritesTheCabrilloLogWithTheFolderSettings) {
                          "\nCabrillo log: " + Joined("out", "UA1AAA.cbr") + "\n");
   EXPECT_EQ(run.err, "Output: File produced: UA1AAA.cbr\n");
   EXPECT_EQ(ReadFileBytes(std::string("out/") + kReportName), kSmallReport);
+  CabrilloHeaderValues header;
+  header.callsign = "UA1AAA";
+  header.claimedScore = "20";
+  header.location = "UA1";
+  header.name = "A. Tester";
   EXPECT_EQ(ReadFileBytes("out/UA1AAA.cbr"),
-            "START-OF-LOG: 3.0\r\n"
-            "CONTEST: KELM-CONTEST \r\n"
-            "CALLSIGN: UA1AAA\r\n"
-            "CATEGORY-OPERATOR: SO-YN-AB-MIX-LP\r\n"
-            "CATEGORY-BAND: ALL\r\n"
-            "CATEGORY-MODE: MIX\r\n"
-            "CATEGORY-POWER: LOW\r\n"
-            "CATEGORY-STATION: FIXED\r\n"
-            "CATEGORY-TRANSMITTER: ONE\r\n"
-            "CLAIMED-SCORE: 20\r\n"
-            "LOCATION: UA1\r\n"
-            "CREATED-BY: Qarn Qarn\r\n"
-            "E-MAIL: \r\n"
-            "NAME: A. Tester\r\n"
-            "ADDRESS: \r\n"
-            "SOAPBOX: \r\n"
-            "QSO:  3550 CW 2017-01-14 1530 UA1AAA        599 35001  RA3BBB        599 45012\r\n"
-            "QSO:  7010 PH 2017-01-14 1535 UA1AAA        59  35002  UA9CCC        59  37001\r\n"
-            "QSO:  3552 CW 2017-01-14 1540 UA1AAA        599 35003  RA3BBB        599 45013\r\n"
-            "QSO:  1830 RY 2017-01-14 1610 UA1AAA        599 35004  RW4DDD        599 52003\r\n"
-            "QSO:  3551 CW 2017-01-14 1705 UA1AAA        599 35006  RA3BBB        599 45014\r\n"
-            "QSO:  7080 PH 2017-01-14 1720 UA1AAA        59  35009  UA9CCC        59  37002\r\n"
-            "END-OF-LOG:\r\n");
+            CabrilloHeaderText(header) +
+                "QSO:  3550 CW 2017-01-14 1530 UA1AAA        599 35001  RA3BBB        599 45012\r\n"
+                "QSO:  7010 PH 2017-01-14 1535 UA1AAA        59  35002  UA9CCC        59  37001\r\n"
+                "QSO:  3552 CW 2017-01-14 1540 UA1AAA        599 35003  RA3BBB        599 45013\r\n"
+                "QSO:  1830 RY 2017-01-14 1610 UA1AAA        599 35004  RW4DDD        599 52003\r\n"
+                "QSO:  3551 CW 2017-01-14 1705 UA1AAA        599 35006  RA3BBB        599 45014\r\n"
+                "QSO:  7080 PH 2017-01-14 1720 UA1AAA        59  35009  UA9CCC        59  37002\r\n"
+                "END-OF-LOG:\r\n");
 }
 
 TEST(ReplayTool, ExportNamesTheCabrilloLogAsThePluginDoes) {
