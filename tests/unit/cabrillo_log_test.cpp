@@ -31,20 +31,22 @@ struct QsoLineCase {
 };
 
 TEST(CabrilloLog, QsoLinesKeepTheirColumns) {
+  // clang-format off
   const QsoLineCase cases[] = {
-      {3550, "CW", kQsoTime, "RA3BBB",
+      {  3550, "CW", kQsoTime,                                 "RA3BBB",
        "QSO:  3550 CW 2017-01-14 1530 UA1AAA        599 45001  RA3BBB        599 45012\r\n"},
-      {14025, "PH", kQsoTime, "RA3BBB",
+      { 14025, "PH", kQsoTime,                                 "RA3BBB",
        "QSO: 14025 PH 2017-01-14 1530 UA1AAA        599 45001  RA3BBB        599 45012\r\n"},
-      {144000, "RY", kQsoTime, "RA3BBB",
+      {144000, "RY", kQsoTime,                                 "RA3BBB",
        "QSO: 144000 RY 2017-01-14 1530 UA1AAA        599 45001  RA3BBB        599 45012\r\n"},
-      {1830, "??", MakeDateTime(2017, 1, 14, 9, 5), "RA3BBB/1234567",
+      {  1830, "??", MakeDateTime(2017, 1, 14, 9, 5),          "RA3BBB/1234567",
        "QSO:  1830 ?? 2017-01-14 0905 UA1AAA        599 45001  RA3BBB/1234567 599 45012\r\n"},
-      {-7, "CW", COleDateTime{0.0, COleDateTime::invalid}, "",
+      {    -7, "CW", COleDateTime{0.0, COleDateTime::invalid}, "",
        "QSO:    -7 CW Invalid DateTime UA1AAA        599 45001                599 45012\r\n"},
-      {0, "CW", COleDateTime{0.0, COleDateTime::null}, "RA3BBB",
+      {     0, "CW", COleDateTime{0.0, COleDateTime::null},    "RA3BBB",
        "QSO:     0 CW  UA1AAA        599 45001  RA3BBB        599 45012\r\n"},
   };
+  // clang-format on
   for (const QsoLineCase& c : cases) {
     CCabrilloLog log;
     log.m_strCall = "UA1AAA";

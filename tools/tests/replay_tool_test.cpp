@@ -162,53 +162,30 @@ struct Failing {
 
 TEST(ReplayTool, FailuresSayWhatAndExitNonZero) {
   const std::string stub = platform::ProgramFolder() + REPLAY_STUB_PLUGIN_NAME;
+  // clang-format off
   const Failing cases[] = {
-      {"record without <EOR>",
-       {"--dir", "out", Fixture("unended_record.adi")},
-       4,
-       "kelm_replay: " + Fixture("unended_record.adi") +
-           ", line 4, record 3: record not ended by <EOR>\n"},
-      {"impossible date",
-       {"--dir", "out", Fixture("bad_date.adi")},
-       4,
-       "kelm_replay: " + Fixture("bad_date.adi") +
-           ", line 4, record 3, field QSO_DATE: \"20170231\" is not a date YYYYMMDD\n"},
-      {"value past the end",
-       {"--dir", "out", Fixture("short_value.adi")},
-       4,
-       "kelm_replay: " + Fixture("short_value.adi") +
-           ", line 4, record 3, field CALL: value of 40 bytes runs past the end of the file\n"},
-      {"missing file",
-       {"--dir", "out", "nothere.adi"},
-       3,
+      {"record without <EOR>",        {"--dir", "out", Fixture("unended_record.adi")},            4,
+       "kelm_replay: " + Fixture("unended_record.adi") + ", line 4, record 3: record not ended by <EOR>\n"},
+      {"impossible date",             {"--dir", "out", Fixture("bad_date.adi")},                  4,
+       "kelm_replay: " + Fixture("bad_date.adi") + ", line 4, record 3, field QSO_DATE: \"20170231\" is not a date YYYYMMDD\n"},
+      {"value past the end",          {"--dir", "out", Fixture("short_value.adi")},               4,
+       "kelm_replay: " + Fixture("short_value.adi") + ", line 4, record 3, field CALL: value of 40 bytes runs past the end of the file\n"},
+      {"missing file",                {"--dir", "out", "nothere.adi"},                            3,
        "kelm_replay: cannot read nothere.adi: no such file\n"},
-      {"no own call",
-       {"--dir", "out", Fixture("no_own_call.adi")},
-       2,
-       "kelm_replay: " + Fixture("no_own_call.adi") +
-           " names no own call (STATION_CALLSIGN or OPERATOR): give --call\n"},
-      {"library lacking the exports",
-       {"--dir", "out", "--plugin", stub, Fixture("small.adi")},
-       5,
-       "kelm_replay: " + Absolute(stub) +
-           " lacks the export ?ResetStats0@@YAHPBDH0PAVCOleDateTime@ATL@@10000000000HHHNN000@Z\n"},
-      {"wrong option",
-       {"--dir", "out", "--start", "25", Fixture("small.adi")},
-       2,
+      {"no own call",                 {"--dir", "out", Fixture("no_own_call.adi")},               2,
+       "kelm_replay: " + Fixture("no_own_call.adi") + " names no own call (STATION_CALLSIGN or OPERATOR): give --call\n"},
+      {"library lacking the exports", {"--dir", "out", "--plugin", stub, Fixture("small.adi")},   5,
+       "kelm_replay: " + Absolute(stub) + " lacks the export ?ResetStats0@@YAHPBDH0PAVCOleDateTime@ATL@@10000000000HHHNN000@Z\n"},
+      {"wrong option",                {"--dir", "out", "--start", "25", Fixture("small.adi")},    2,
        "kelm_replay: --start wants HH, HHMM or HH:MM, not \"25\"\nTry kelm_replay --help.\n"},
-      {"empty own call",
-       {"--dir", "out", "--call", "", Fixture("small.adi")},
-       2,
+      {"empty own call",              {"--dir", "out", "--call", "", Fixture("small.adi")},       2,
        "kelm_replay: --call wants a call sign, not an empty text\nTry kelm_replay --help.\n"},
-      {"empty log",
-       {"--dir", "out", Fixture("empty.adi")},
-       2,
+      {"empty log",                   {"--dir", "out", Fixture("empty.adi")},                     2,
        "kelm_replay: " + Fixture("empty.adi") + " holds no QSO: give --call and --date\n"},
-      {"empty log with a call",
-       {"--dir", "out", "--call", "UA1AAA", Fixture("empty.adi")},
-       2,
+      {"empty log with a call",       {"--dir", "out", "--call", "UA1AAA", Fixture("empty.adi")}, 2,
        "kelm_replay: " + Fixture("empty.adi") + " holds no QSO: give --date\n"},
   };
+  // clang-format on
   for (const Failing& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedWorkDir dir;
