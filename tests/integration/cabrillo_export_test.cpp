@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/cabrillo_header_text.h"
 #include "tests/support/host_api.h"
 #include "tests/support/work_dir.h"
 #if defined(_WIN32)
@@ -102,25 +103,17 @@ TEST_F(CabrilloExport, SummaryWritesTheWholeLogWithTheConfirmedHeader) {
   EXPECT_EQ(first.out, -1);
   EXPECT_EQ(first.message, "Output: File produced: UA1AAA.cbr");
   EXPECT_NE(first.text.find("Score:  = 12\r\n"), std::string::npos) << first.text;
+  CabrilloHeaderValues header;
+  header.callsign = "UA1AAA";
+  header.claimedScore = "12";
+  header.location = "MO";
+  header.hostVersion = "2.20";
+  header.email = "ua1aaa@example.org";
+  header.name = "Ivan Petrov";
+  header.address = {"Ul. Lenina 1", "Moscow", "Russia"};
+  header.soapbox = {"73!"};
   const std::string expected =
-      "START-OF-LOG: 3.0\r\n"
-      "CONTEST: KELM-CONTEST \r\n"
-      "CALLSIGN: UA1AAA\r\n"
-      "CATEGORY-OPERATOR: SO-YN-AB-MIX-LP\r\n"
-      "CATEGORY-BAND: ALL\r\n"
-      "CATEGORY-MODE: MIX\r\n"
-      "CATEGORY-POWER: LOW\r\n"
-      "CATEGORY-STATION: FIXED\r\n"
-      "CATEGORY-TRANSMITTER: ONE\r\n"
-      "CLAIMED-SCORE: 12\r\n"
-      "LOCATION: MO\r\n"
-      "CREATED-BY: Qarn 2.20\r\n"
-      "E-MAIL: ua1aaa@example.org\r\n"
-      "NAME: Ivan Petrov\r\n"
-      "ADDRESS: Ul. Lenina 1\r\n"
-      "ADDRESS: Moscow\r\n"
-      "ADDRESS: Russia\r\n"
-      "SOAPBOX: 73!\r\n"
+      CabrilloHeaderText(header) +
       "QSO:  3550 CW 2017-01-14 1530 UA1AAA        599 45001  RA3BBB        599 45011\r\n"
       "QSO: 14025 PH 2017-01-14 1532 UA1AAA        59  45002  RA3CCC        59  45012\r\n"
       "QSO:  3551 CW 2017-01-14 1540 UA1AAA        599 45003  RA3BBB        599 45013\r\n"
@@ -183,24 +176,11 @@ TEST_F(CabrilloExport, ControlCharactersInHostTextsForgeNoLine) {
             "   WRONG MODE !!!\r\n");
   const std::string qsoLine =
       "QSO:  3550 CW 2017-01-14 1530 UA1AAA  Age=99 599 001    RA3BBB  END-OF-LOG: 5 99 45011\r\n";
+  CabrilloHeaderValues header;
+  header.callsign = "UA1AAA  Age=99";
+  header.claimedScore = "5";
   EXPECT_EQ(ReadFileBytes("UA1AAA  Age=99.cbr"),
-            "START-OF-LOG: 3.0\r\n"
-            "CONTEST: KELM-CONTEST \r\n"
-            "CALLSIGN: UA1AAA  Age=99\r\n"
-            "CATEGORY-OPERATOR: SO-YN-AB-MIX-LP\r\n"
-            "CATEGORY-BAND: ALL\r\n"
-            "CATEGORY-MODE: MIX\r\n"
-            "CATEGORY-POWER: LOW\r\n"
-            "CATEGORY-STATION: FIXED\r\n"
-            "CATEGORY-TRANSMITTER: ONE\r\n"
-            "CLAIMED-SCORE: 5\r\n"
-            "LOCATION: \r\n"
-            "CREATED-BY: Qarn Qarn\r\n"
-            "E-MAIL: \r\n"
-            "NAME: \r\n"
-            "ADDRESS: \r\n"
-            "SOAPBOX: \r\n" +
-                qsoLine + qsoLine + "END-OF-LOG:\r\n");
+            CabrilloHeaderText(header) + qsoLine + qsoLine + "END-OF-LOG:\r\n");
 }
 
 TEST_F(CabrilloExport, EmptyCallSignNamesTheFileWeko) {
@@ -208,25 +188,12 @@ TEST_F(CabrilloExport, EmptyCallSignNamesTheFileWeko) {
   EXPECT_EQ(m_host.Add(Qso("RA3BBB", "CW", "80m", 3550000, 30, "1")), 1);
   const Summary summary = RunSummary(m_host);
   EXPECT_EQ(summary.message, "Output: File produced: WEKO.cbr");
+  CabrilloHeaderValues header;  // the call sign stays empty
+  header.claimedScore = "5";
   EXPECT_EQ(ReadFileBytes("WEKO.cbr"),
-            "START-OF-LOG: 3.0\r\n"
-            "CONTEST: KELM-CONTEST \r\n"
-            "CALLSIGN: \r\n"
-            "CATEGORY-OPERATOR: SO-YN-AB-MIX-LP\r\n"
-            "CATEGORY-BAND: ALL\r\n"
-            "CATEGORY-MODE: MIX\r\n"
-            "CATEGORY-POWER: LOW\r\n"
-            "CATEGORY-STATION: FIXED\r\n"
-            "CATEGORY-TRANSMITTER: ONE\r\n"
-            "CLAIMED-SCORE: 5\r\n"
-            "LOCATION: \r\n"
-            "CREATED-BY: Qarn Qarn\r\n"
-            "E-MAIL: \r\n"
-            "NAME: \r\n"
-            "ADDRESS: \r\n"
-            "SOAPBOX: \r\n"
-            "QSO:  3550 CW 2017-01-14 1530               599 001    RA3BBB        599 45011\r\n"
-            "END-OF-LOG:\r\n");
+            CabrilloHeaderText(header) +
+                "QSO:  3550 CW 2017-01-14 1530               599 001    RA3BBB        599 45011\r\n"
+                "END-OF-LOG:\r\n");
 }
 
 TEST_F(CabrilloExport, UnwritableLogIsNamedAsNotProducedAndTheSummaryStands) {

@@ -69,41 +69,25 @@ struct Buffer {
 
 const Logged kQso = {"RA3BBB", "80m", "CW", "45012"};
 
+// clang-format off
 const Case kCases[] = {
-    {"empty log", {}, "RA3BBB", "CW", "80m", 1, nullptr},
-    {"empty call", {kQso}, "", "CW", "80m", 1, nullptr},
-    {"empty call logged", {{"", "80m", "CW", "45012"}}, "", "CW", "80m", 0, nullptr},
-    {"duplicate", {kQso}, "RA3BBB", "CW", "80m", 0, nullptr},
-    {"band outside the rules", {kQso}, "RA3BBB", "CW", "20m", 4, nullptr},
-    {"mode outside the rules", {kQso}, "RA3BBB", "FM", "80m", 4, nullptr},
-    {"cw against CW", {kQso}, "RA3BBB", "cw", "80m", 1, "45012"},
-    {"other tour", {{"RA3BBB", "80m", "CW", "45012", true}}, "RA3BBB", "CW", "80m", 1, "45012"},
-    {"other band", {kQso}, "RA3BBB", "CW", "40m", 1, "45012"},
-    {"exchange of the last QSO with the call",
-     {{"RA3BBB", "40m", "CW", "111"},
-      {"UA9CCC", "40m", "CW", "999"},
-      {"RA3BBB", "160m", "SSB", "222"}},
-     "RA3BBB",
-     "CW",
-     "80m",
-     1,
-     "222"},
-    {"master flag 0", {{"RA3BBB", "40m", "CW", "45012"}}, "RA3BBB", "CW", "80m", 1, nullptr, false},
-    {"nine characters fit",
-     {{"RA3BBB", "40m", "CW", "123456789"}},
-     "RA3BBB",
-     "CW",
-     "80m",
-     1,
-     "123456789"},
-    {"ten characters do not fit",
-     {{"RA3BBB", "40m", "CW", "1234567890"}},
-     "RA3BBB",
-     "CW",
-     "80m",
-     1,
-     nullptr},
+    {"empty log",                              {},                                       "RA3BBB", "CW", "80m", 1, nullptr},
+    {"empty call",                             {kQso},                                   "",       "CW", "80m", 1, nullptr},
+    {"empty call logged",                      {{"", "80m", "CW", "45012"}},             "",       "CW", "80m", 0, nullptr},
+    {"duplicate",                              {kQso},                                   "RA3BBB", "CW", "80m", 0, nullptr},
+    {"band outside the rules",                 {kQso},                                   "RA3BBB", "CW", "20m", 4, nullptr},
+    {"mode outside the rules",                 {kQso},                                   "RA3BBB", "FM", "80m", 4, nullptr},
+    {"cw against CW",                          {kQso},                                   "RA3BBB", "cw", "80m", 1, "45012"},
+    {"other tour",                             {{"RA3BBB", "80m", "CW", "45012", true}}, "RA3BBB", "CW", "80m", 1, "45012"},
+    {"other band",                             {kQso},                                   "RA3BBB", "CW", "40m", 1, "45012"},
+    {"exchange of the last QSO with the call", {{"RA3BBB", "40m", "CW", "111"},
+                                                {"UA9CCC", "40m", "CW", "999"},
+                                                {"RA3BBB", "160m", "SSB", "222"}},       "RA3BBB", "CW", "80m", 1, "222"},
+    {"master flag 0",                          {{"RA3BBB", "40m", "CW", "45012"}},       "RA3BBB", "CW", "80m", 1, nullptr, false},
+    {"nine characters fit",                    {{"RA3BBB", "40m", "CW", "123456789"}},   "RA3BBB", "CW", "80m", 1, "123456789"},
+    {"ten characters do not fit",              {{"RA3BBB", "40m", "CW", "1234567890"}},  "RA3BBB", "CW", "80m", 1, nullptr},
 };
+// clang-format on
 
 class CallCheckExport : public ::testing::Test {
  protected:

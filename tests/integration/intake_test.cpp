@@ -120,11 +120,21 @@ TEST_F(IntakeTest, TourFollowsTheClockHourOnly) {
   struct Case {
     int startHour, day, hour, minute, tour;
   };
+  // clang-format off
   const Case cases[] = {
-      {15, 14, 15, 0, 1},  {15, 14, 16, 59, 1}, {15, 14, 17, 0, 2}, {15, 14, 14, 0, 1},
-      {23, 14, 23, 59, 1}, {23, 15, 0, 30, 1},  {23, 15, 1, 10, 1}, {0, 15, 1, 59, 1},
-      {0, 15, 2, 0, 2},    {22, 15, 23, 59, 1}, {10, 15, 12, 0, 2},
+      {15, 14, 15,  0, 1},
+      {15, 14, 16, 59, 1},
+      {15, 14, 17,  0, 2},
+      {15, 14, 14,  0, 1},
+      {23, 14, 23, 59, 1},
+      {23, 15,  0, 30, 1},
+      {23, 15,  1, 10, 1},
+      { 0, 15,  1, 59, 1},
+      { 0, 15,  2,  0, 2},
+      {22, 15, 23, 59, 1},
+      {10, 15, 12,  0, 2},
   };
+  // clang-format on
   const std::string counted = "80m\t 1\t 5\t 1\t 0\t 0\r\n";
   const std::string empty = "80m\t 0\t 0\t 0\t 0\t 0\r\n";
   for (const Case& c : cases) {

@@ -56,13 +56,13 @@ TEST_F(ResetTest, OddContestDatesStillNameAReport) {
     const char* report;
     const char* dateText;
   };
+  // clang-format off
   const Case cases[] = {
-      {{42749.0, COleDateTime::invalid},
-       "BadQSO_StatsKELM_Invalid DateTime.txt",
-       "Invalid DateTime"},
-      {{1e12, COleDateTime::valid}, "BadQSO_StatsKELM_Invalid DateTime.txt", "Invalid DateTime"},
-      {{42749.0, COleDateTime::null}, "BadQSO_StatsKELM_.txt", ""},
+      {{42749.0, COleDateTime::invalid}, "BadQSO_StatsKELM_Invalid DateTime.txt", "Invalid DateTime"},
+      {{1e12, COleDateTime::valid},      "BadQSO_StatsKELM_Invalid DateTime.txt", "Invalid DateTime"},
+      {{42749.0, COleDateTime::null},    "BadQSO_StatsKELM_.txt",                 ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     HostReset reset;
     reset.contestDate = c.date;

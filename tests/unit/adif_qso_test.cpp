@@ -143,25 +143,21 @@ TEST(AdifQso, MissingOrGarbledRequiredFields) {
   const std::string band = Field("BAND", "80m");
   const std::string mode = Field("MODE", "CW");
   const std::string call = Field("CALL", "K1");
+  // clang-format off
   const std::pair<std::string, const char*> cases[] = {
-      {date + time + band + mode, "f, line 2, record 1, field CALL: missing"},
-      {Field("CALL", "") + date + time + band + mode, "f, line 2, record 1, field CALL: missing"},
-      {call + time + band + mode, "f, line 2, record 1, field QSO_DATE: missing"},
-      {call + Field("QSO_DATE", "20170230") + time + band + mode,
-       "f, line 2, record 1, field QSO_DATE: \"20170230\" is not a date YYYYMMDD"},
-      {call + Field("QSO_DATE", "2017-01-14") + time + band + mode,
-       "f, line 2, record 1, field QSO_DATE: \"2017-01-14\" is not a date YYYYMMDD"},
-      {call + date + band + mode, "f, line 2, record 1, field TIME_ON: missing"},
-      {call + date + Field("TIME_ON", "2400") + band + mode,
-       "f, line 2, record 1, field TIME_ON: \"2400\" is not a time HHMM or HHMMSS"},
-      {call + date + Field("TIME_ON", "153") + band + mode,
-       "f, line 2, record 1, field TIME_ON: \"153\" is not a time HHMM or HHMMSS"},
-      {call + date + time + mode,
-       "f, line 2, record 1, field BAND: missing, and no FREQ to take the band from"},
-      {call + date + time + band, "f, line 2, record 1, field MODE: missing"},
-      {call + date + time + band + Field("SUBMODE", "PSK31"),
-       "f, line 2, record 1, field MODE: missing"},
+      {date + time + band + mode,                                   "f, line 2, record 1, field CALL: missing"},
+      {Field("CALL", "") + date + time + band + mode,               "f, line 2, record 1, field CALL: missing"},
+      {call + time + band + mode,                                   "f, line 2, record 1, field QSO_DATE: missing"},
+      {call + Field("QSO_DATE", "20170230") + time + band + mode,   "f, line 2, record 1, field QSO_DATE: \"20170230\" is not a date YYYYMMDD"},
+      {call + Field("QSO_DATE", "2017-01-14") + time + band + mode, "f, line 2, record 1, field QSO_DATE: \"2017-01-14\" is not a date YYYYMMDD"},
+      {call + date + band + mode,                                   "f, line 2, record 1, field TIME_ON: missing"},
+      {call + date + Field("TIME_ON", "2400") + band + mode,        "f, line 2, record 1, field TIME_ON: \"2400\" is not a time HHMM or HHMMSS"},
+      {call + date + Field("TIME_ON", "153") + band + mode,         "f, line 2, record 1, field TIME_ON: \"153\" is not a time HHMM or HHMMSS"},
+      {call + date + time + mode,                                   "f, line 2, record 1, field BAND: missing, and no FREQ to take the band from"},
+      {call + date + time + band,                                   "f, line 2, record 1, field MODE: missing"},
+      {call + date + time + band + Field("SUBMODE", "PSK31"),       "f, line 2, record 1, field MODE: missing"},
   };
+  // clang-format on
   for (const auto& [fields, expected] : cases) {
     ReplayQso qso;
     AdifError error;

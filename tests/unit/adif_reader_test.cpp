@@ -57,32 +57,26 @@ TEST(AdifReader, NumbersRecordsAndCountsLines) {
 }
 
 TEST(AdifReader, MalformedLogsSayWhere) {
+  // clang-format off
   const std::pair<const char*, const char*> cases[] = {
-      {"no header end\n<CALL:2>K1<EOR>", "f.adi, line 2, header: header not ended by <EOH>"},
-      {"text only", "f.adi, line 1, header: header not ended by <EOH>"},
-      {"<CALL:2>K1<EOR>\n<CALL:2>K2<BAND:3>80m",
-       "f.adi, line 2, record 2: record not ended by <EOR>"},
-      {"<CALL:2>K1<EOR>\n<CALL:2>K2<BAND:3", "f.adi, line 2, record 2: tag not closed by '>'"},
-      {"<CALL:2>K1<:3>abc<EOR>", "f.adi, line 1, record 1: tag <:3> has no field name"},
-      {"<CALL>K1<EOR>", "f.adi, line 1, record 1, field CALL: tag <CALL> has no length"},
-      {"<CALL:x>K1<EOR>", "f.adi, line 1, record 1, field CALL: tag <CALL:x> has no valid length"},
-      {"<CALL:>K1<EOR>", "f.adi, line 1, record 1, field CALL: tag <CALL:> has no valid length"},
-      {"<CALL:-2>K1<EOR>",
-       "f.adi, line 1, record 1, field CALL: tag <CALL:-2> has no valid length"},
-      {"<CALL:2:S:X>K1<EOR>",
-       "f.adi, line 1, record 1, field CALL: tag <CALL:2:S:X> has no valid length"},
-      {"<CALL:99999999999999999999>K1<EOR>",
-       "f.adi, line 1, record 1, field CALL: tag <CALL:99999999999999999999> has no valid "
-       "length"},
-      {"<CALL:2>K1<EOR>\n\n<CALL:9>K2<EOR>",
-       "f.adi, line 3, record 2, field CALL: value of 9 bytes runs past the end of the file"},
-      {"<CALL:2>K1<call:2>K2<EOR>",
-       "f.adi, line 1, record 1, field CALL: field given twice in "
-       "one record"},
-      {"<CALL:2>K1<EOR><EOH>", "f.adi, line 1, record 2: <EOH> after the header"},
-      {"<EOH><CALL:2>K1<EOH><EOR>", "f.adi, line 1, record 1: <EOH> after the header"},
-      {"<CALL:2>K1<EOR><EOR>", "f.adi, line 1, record 2: record has no fields"},
+      {"no header end\n<CALL:2>K1<EOR>",         "f.adi, line 2, header: header not ended by <EOH>"},
+      {"text only",                              "f.adi, line 1, header: header not ended by <EOH>"},
+      {"<CALL:2>K1<EOR>\n<CALL:2>K2<BAND:3>80m", "f.adi, line 2, record 2: record not ended by <EOR>"},
+      {"<CALL:2>K1<EOR>\n<CALL:2>K2<BAND:3",     "f.adi, line 2, record 2: tag not closed by '>'"},
+      {"<CALL:2>K1<:3>abc<EOR>",                 "f.adi, line 1, record 1: tag <:3> has no field name"},
+      {"<CALL>K1<EOR>",                          "f.adi, line 1, record 1, field CALL: tag <CALL> has no length"},
+      {"<CALL:x>K1<EOR>",                        "f.adi, line 1, record 1, field CALL: tag <CALL:x> has no valid length"},
+      {"<CALL:>K1<EOR>",                         "f.adi, line 1, record 1, field CALL: tag <CALL:> has no valid length"},
+      {"<CALL:-2>K1<EOR>",                       "f.adi, line 1, record 1, field CALL: tag <CALL:-2> has no valid length"},
+      {"<CALL:2:S:X>K1<EOR>",                    "f.adi, line 1, record 1, field CALL: tag <CALL:2:S:X> has no valid length"},
+      {"<CALL:99999999999999999999>K1<EOR>",     "f.adi, line 1, record 1, field CALL: tag <CALL:99999999999999999999> has no valid length"},
+      {"<CALL:2>K1<EOR>\n\n<CALL:9>K2<EOR>",     "f.adi, line 3, record 2, field CALL: value of 9 bytes runs past the end of the file"},
+      {"<CALL:2>K1<call:2>K2<EOR>",              "f.adi, line 1, record 1, field CALL: field given twice in one record"},
+      {"<CALL:2>K1<EOR><EOH>",                   "f.adi, line 1, record 2: <EOH> after the header"},
+      {"<EOH><CALL:2>K1<EOH><EOR>",              "f.adi, line 1, record 1: <EOH> after the header"},
+      {"<CALL:2>K1<EOR><EOR>",                   "f.adi, line 1, record 2: record has no fields"},
   };
+  // clang-format on
   for (const auto& [text, expected] : cases) {
     const AdifLog log = ReadAdif(text);
     ASSERT_TRUE(log.error) << text;

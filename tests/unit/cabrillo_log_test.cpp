@@ -9,11 +9,14 @@
 #include "engine/contest_state.h"
 #include "engine/qso_record.h"
 #include "reports/report_state.h"
+#include "tests/support/cabrillo_header_text.h"
 #include "tests/support/module_state_guard.h"
 #include "tests/support/work_dir.h"
 
 namespace {
 
+using stats_test::CabrilloHeaderText;
+using stats_test::CabrilloHeaderValues;
 using stats_test::ListFolder;
 using stats_test::ReadFileBytes;
 using stats_test::ScopedWorkDir;
@@ -30,20 +33,22 @@ struct QsoLineCase {
 };
 
 TEST(CabrilloLog, QsoLinesKeepTheirColumns) {
+  // clang-format off
   const QsoLineCase cases[] = {
-      {3550, "CW", kQsoTime, "RA3BBB",
+      {  3550, "CW", kQsoTime,                                 "RA3BBB",
        "QSO:  3550 CW 2017-01-14 1530 UA1AAA        599 45001  RA3BBB        599 45012\r\n"},
-      {14025, "PH", kQsoTime, "RA3BBB",
+      { 14025, "PH", kQsoTime,                                 "RA3BBB",
        "QSO: 14025 PH 2017-01-14 1530 UA1AAA        599 45001  RA3BBB        599 45012\r\n"},
-      {144000, "RY", kQsoTime, "RA3BBB",
+      {144000, "RY", kQsoTime,                                 "RA3BBB",
        "QSO: 144000 RY 2017-01-14 1530 UA1AAA        599 45001  RA3BBB        599 45012\r\n"},
-      {1830, "??", MakeDateTime(2017, 1, 14, 9, 5), "RA3BBB/1234567",
+      {  1830, "??", MakeDateTime(2017, 1, 14, 9, 5),          "RA3BBB/1234567",
        "QSO:  1830 ?? 2017-01-14 0905 UA1AAA        599 45001  RA3BBB/1234567 599 45012\r\n"},
-      {-7, "CW", COleDateTime{0.0, COleDateTime::invalid}, "",
+      {    -7, "CW", COleDateTime{0.0, COleDateTime::invalid}, "",
        "QSO:    -7 CW Invalid DateTime UA1AAA        599 45001                599 45012\r\n"},
-      {0, "CW", COleDateTime{0.0, COleDateTime::null}, "RA3BBB",
+      {     0, "CW", COleDateTime{0.0, COleDateTime::null},    "RA3BBB",
        "QSO:     0 CW  UA1AAA        599 45001  RA3BBB        599 45012\r\n"},
   };
+  // clang-format on
   for (const QsoLineCase& c : cases) {
     CCabrilloLog log;
     log.m_strCall = "UA1AAA";
@@ -93,26 +98,22 @@ class CabrilloLogFile : public testing::Test {
     g_hostVersion = "2.20";
   }
 
+  static std::string ExpectedHeader() {
+    CabrilloHeaderValues header;
+    header.callsign = "UA1AAA/P";
+    header.power = "QRP";
+    header.claimedScore = "-8";
+    header.location = "MO";
+    header.hostVersion = "2.20";
+    header.email = "ua1aaa@example.org";
+    header.name = "Ivan Petrov";
+    header.address = {"Ul. Lenina 1", "Moscow", "Russia"};
+    return CabrilloHeaderText(header);
+  }
+
   CCabrilloLog m_log;
   const std::string m_expected =
-      "START-OF-LOG: 3.0\r\n"
-      "CONTEST: KELM-CONTEST \r\n"
-      "CALLSIGN: UA1AAA/P\r\n"
-      "CATEGORY-OPERATOR: SO-YN-AB-MIX-LP\r\n"
-      "CATEGORY-BAND: ALL\r\n"
-      "CATEGORY-MODE: MIX\r\n"
-      "CATEGORY-POWER: QRP\r\n"
-      "CATEGORY-STATION: FIXED\r\n"
-      "CATEGORY-TRANSMITTER: ONE\r\n"
-      "CLAIMED-SCORE: -8\r\n"
-      "LOCATION: MO\r\n"
-      "CREATED-BY: Qarn 2.20\r\n"
-      "E-MAIL: ua1aaa@example.org\r\n"
-      "NAME: Ivan Petrov\r\n"
-      "ADDRESS: Ul. Lenina 1\r\n"
-      "ADDRESS: Moscow\r\n"
-      "ADDRESS: Russia\r\n"
-      "SOAPBOX: \r\n"
+      ExpectedHeader() +
       "QSO:  3550 CW 2017-01-14 1530 UA1AAA/P      599 45001  RA3BBB        599 45012\r\n"
       "QSO:  7050 PH 2017-01-14 1530 UA1AAA/P      59  45002  RA3BBB        59  45013\r\n"
       "END-OF-LOG:\r\n";
@@ -136,12 +137,13 @@ TEST_F(CabrilloLogFile, EmptyHeaderStillWritesEveryTag) {
   CCabrilloLog empty;
   g_score = 0;
   g_hostVersion.clear();
-  EXPECT_EQ(empty.LogText(0, ""),
-            "START-OF-LOG: 3.0\r\nCONTEST: KELM-CONTEST \r\nCALLSIGN: \r\nCATEGORY-OPERATOR: \r\n"
-            "CATEGORY-BAND: \r\nCATEGORY-MODE: MIX\r\nCATEGORY-POWER: \r\n"
-            "CATEGORY-STATION: FIXED\r\nCATEGORY-TRANSMITTER: \r\nCLAIMED-SCORE: 0\r\n"
-            "LOCATION: \r\nCREATED-BY: Qarn \r\nE-MAIL: \r\nNAME: \r\nADDRESS: \r\nSOAPBOX: \r\n"
-            "END-OF-LOG:\r\n");
+  CabrilloHeaderValues header;
+  header.category = "";
+  header.band = "";
+  header.power = "";
+  header.transmitter = "";
+  header.hostVersion = "";
+  EXPECT_EQ(empty.LogText(0, ""), CabrilloHeaderText(header) + "END-OF-LOG:\r\n");
 }
 
 TEST_F(CabrilloLogFile, DirectoryInTheFilesPlaceIsReportedAsNotProduced) {

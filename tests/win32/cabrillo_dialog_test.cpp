@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/win32/win32.h"
+#include "tests/support/cabrillo_header_text.h"
 #include "tests/support/host_api.h"
 #include "tests/support/screenshot_hold.h"
 #include "tests/support/window_closer.h"
@@ -282,27 +283,17 @@ TEST_F(CabrilloDialogWin32, OkSavesTheEditsAndTheLogCarriesThem) {
             "Start=0\r\n");
 
   EXPECT_EQ(Summary(), "File produced: UA1AAA_P.cbr");
-  EXPECT_EQ(ReadFileBytes("UA1AAA_P.cbr"),
-            "START-OF-LOG: 3.0\r\n"
-            "CONTEST: KELM-CONTEST \r\n"
-            "CALLSIGN: UA1AAA/M\r\n"
-            "CATEGORY-OPERATOR: CHECKLOG\r\n"
-            "CATEGORY-BAND: 80M\r\n"
-            "CATEGORY-MODE: MIX\r\n"
-            "CATEGORY-POWER: QRP\r\n"
-            "CATEGORY-STATION: FIXED\r\n"
-            "CATEGORY-TRANSMITTER: ONE\r\n"
-            "CLAIMED-SCORE: 0\r\n"
-            "LOCATION: MO\r\n"
-            "CREATED-BY: Qarn Qarn\r\n"
-            "E-MAIL: ua1aaa@example.org\r\n"
-            "NAME: Ivan Petrov\r\n"
-            "ADDRESS: Line 1\r\n"
-            "ADDRESS: Line 2\r\n"
-            "ADDRESS: Line 3\r\n"
-            "SOAPBOX: Hi\r\n"
-            "SOAPBOX: 73\r\n"
-            "END-OF-LOG:\r\n");
+  CabrilloHeaderValues header;
+  header.callsign = "UA1AAA/M";
+  header.category = "CHECKLOG";
+  header.band = "80M";
+  header.power = "QRP";
+  header.location = "MO";
+  header.email = "ua1aaa@example.org";
+  header.name = "Ivan Petrov";
+  header.address = {"Line 1", "Line 2", "Line 3"};
+  header.soapbox = {"Hi", "73"};
+  EXPECT_EQ(ReadFileBytes("UA1AAA_P.cbr"), CabrilloHeaderText(header) + "END-OF-LOG:\r\n");
 }
 
 TEST_F(CabrilloDialogWin32, CancelSavesNothingAndTheLogKeepsTheLoadedValues) {

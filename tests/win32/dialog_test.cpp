@@ -148,13 +148,14 @@ TEST(DialogWin32, ModalHandlerThatThrowsEndsTheDialogWithCancel) {
     Throw where;
     std::function<void(ScriptedDialog&)> script;
   };
+  // clang-format off
   const Case cases[] = {
-      {Throw::inInitDialog, nullptr},
-      {Throw::inCommand, [](ScriptedDialog& d) { Post(d.GetHwnd(), WM_COMMAND, IDC_TEST_ACTION); }},
-      {Throw::inExchangeFromControls,
-       [](ScriptedDialog& d) { Post(d.GetHwnd(), WM_COMMAND, IDOK); }},
-      {Throw::inOtherMessage, [](ScriptedDialog& d) { Post(d.GetHwnd(), kScriptMessage); }},
+      {Throw::inInitDialog,           nullptr},
+      {Throw::inCommand,              [](ScriptedDialog& d) { Post(d.GetHwnd(), WM_COMMAND, IDC_TEST_ACTION); }},
+      {Throw::inExchangeFromControls, [](ScriptedDialog& d) { Post(d.GetHwnd(), WM_COMMAND, IDOK); }},
+      {Throw::inOtherMessage,         [](ScriptedDialog& d) { Post(d.GetHwnd(), kScriptMessage); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const int where = static_cast<int>(c.where);
     ScriptedDialog dialog;

@@ -92,14 +92,15 @@ TEST_F(HostLinkWin32, EntryFieldIsReadInTheWindowThreadsAnsiCodePage) {
     std::wstring call;
     std::string expected;
   };
+  // clang-format off
   const Case cases[] = {
-      {"Latin call", 0, L"DL1ABC/P", "DL1ABC/P"},
-      {"Latin-1 letter", 0, L"OH2\u00C5\u00C4", "OH2\xC5\xC4"},
-      {"Cyrillic letter, Western page", 0, L"UA1\u0416", "UA1?"},
-      {"Cyrillic letter, Russian thread locale", MAKELCID(0x0419, SORT_DEFAULT), L"UA1\u0416",
-       "UA1\xC6"},
-      {"empty", 0, L"", ""},
+      {"Latin call",                             0,                              L"DL1ABC/P",        "DL1ABC/P"},
+      {"Latin-1 letter",                         0,                              L"OH2\u00C5\u00C4", "OH2\xC5\xC4"},
+      {"Cyrillic letter, Western page",          0,                              L"UA1\u0416",       "UA1?"},
+      {"Cyrillic letter, Russian thread locale", MAKELCID(0x0419, SORT_DEFAULT), L"UA1\u0416",       "UA1\xC6"},
+      {"empty",                                  0,                              L"",                ""},
   };
+  // clang-format on
   ASSERT_TRUE(AttachOnWindowThread());
   for (const Case& c : cases) {
     Host().SetEntryField(5, c.call);

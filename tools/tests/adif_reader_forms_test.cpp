@@ -42,18 +42,19 @@ TEST(AdifReaderForms, ToleratedWhereNoDataIs) {
 }
 
 TEST(AdifReaderForms, StrictWhereDataMayBe) {
+  // clang-format off
   const std::pair<const char*, const char*> cases[] = {
       // Only application-defined markers may lack a length.
-      {"<EOH><CALL>K1<EOR>", "f, line 1, record 1, field CALL: tag <CALL> has no length"},
-      {"<EOH><APP_X:z>1<EOR>",
-       "f, line 1, record 1, field APP_X: tag <APP_X:z> has no valid length"},
+      {"<EOH><CALL>K1<EOR>",            "f, line 1, record 1, field CALL: tag <CALL> has no length"},
+      {"<EOH><APP_X:z>1<EOR>",          "f, line 1, record 1, field APP_X: tag <APP_X:z> has no valid length"},
       // A '<' in a record is never text.
-      {"<EOH>\n<CALL:2>K1 a<b\n<EOR>", "f, line 2, record 1: '<' starts no tag"},
+      {"<EOH>\n<CALL:2>K1 a<b\n<EOR>",  "f, line 2, record 1: '<' starts no tag"},
       // A header that opens with a tag has no free text.
       {"<ADIF_VER:5>3.1.4 a < b <EOH>", "f, line 1, record 1: '<' starts no tag"},
       // A header's tags end with <EOH>, not <EOR>.
       {"head\n<EOR >\n<CALL:2>K1<EOR>", "f, line 2, header: header not ended by <EOH>"},
   };
+  // clang-format on
   for (const auto& [text, expected] : cases) {
     const AdifLog log = ReadAdif(text);
     ASSERT_TRUE(log.error) << text;

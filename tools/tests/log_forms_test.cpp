@@ -84,16 +84,16 @@ TEST(LogForms, EveryFormOfTheSameQsosScoresAlike) {
 }
 
 TEST(LogForms, GarbledValuesStillStopTheRunSayingWhere) {
+  // clang-format off
   const std::pair<const char*, const char*> cases[] = {
-      {"garbled_freq.adi", ", line 5, record 2, field FREQ: \"7,010\" is not a frequency in MHz"},
+      {"garbled_freq.adi",   ", line 5, record 2, field FREQ: \"7,010\" is not a frequency in MHz"},
       {"missing_length.adi", ", line 4, record 1, field CALL: tag <CALL> has no length"},
-      {"garbled_date.adx",
-       ", line 25, record 2, field QSO_DATE: \"20170231\" is not a date YYYYMMDD"},
-      {"broken.adx", ", line 12, record 1: XML: mismatched tag"},
-      {"garbled_date.cbr",
-       ", line 10, record 2, field date: \"2017-02-31\" is not a date YYYY-MM-DD"},
-      {"cut_short.cbr", ", line 12, record 4: log ends without END-OF-LOG:"},
+      {"garbled_date.adx",   ", line 25, record 2, field QSO_DATE: \"20170231\" is not a date YYYYMMDD"},
+      {"broken.adx",         ", line 12, record 1: XML: mismatched tag"},
+      {"garbled_date.cbr",   ", line 10, record 2, field date: \"2017-02-31\" is not a date YYYY-MM-DD"},
+      {"cut_short.cbr",      ", line 12, record 4: log ends without END-OF-LOG:"},
   };
+  // clang-format on
   for (const auto& [form, where] : cases) {
     SCOPED_TRACE(form);
     ScopedWorkDir dir;

@@ -5,29 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/cabrillo_header_text.h"
 #include "tests/support/work_dir.h"
 #include "tools/tests/support/tool_run.h"
 
 namespace stats_test {
 namespace {
-
-const char kCabrilloHeader[] =
-    "START-OF-LOG: 3.0\r\n"
-    "CONTEST: KELM-CONTEST \r\n"
-    "CALLSIGN: UA1AAA\r\n"
-    "CATEGORY-OPERATOR: SO-YN-AB-MIX-LP\r\n"
-    "CATEGORY-BAND: ALL\r\n"
-    "CATEGORY-MODE: MIX\r\n"
-    "CATEGORY-POWER: LOW\r\n"
-    "CATEGORY-STATION: FIXED\r\n"
-    "CATEGORY-TRANSMITTER: ONE\r\n"
-    "CLAIMED-SCORE: 17\r\n"
-    "LOCATION: \r\n"
-    "CREATED-BY: Qarn Qarn\r\n"
-    "E-MAIL: \r\n"
-    "NAME: \r\n"
-    "ADDRESS: \r\n"
-    "SOAPBOX: \r\n";
 
 struct DefaultsCase {
   const char* name;
@@ -61,6 +44,9 @@ TEST(ReplayDefaults, ReportsAndFrequenciesAsAContestLoggerFillsThem) {
        "QSO:     0 CW 2017-01-14 1620 UA1AAA        599 005    RK4EEE        579 50006\r\n",
        "QSO:  0  FM  2017-01-14 1545  UA1AAA    003  UD8FFF    51003   WRONG MODE !!!\r\n"},
   };
+  CabrilloHeaderValues header;
+  header.callsign = "UA1AAA";
+  header.claimedScore = "17";
   for (const DefaultsCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedWorkDir dir;
@@ -71,7 +57,7 @@ TEST(ReplayDefaults, ReportsAndFrequenciesAsAContestLoggerFillsThem) {
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, c.notes + "Output: File produced: UA1AAA.cbr\n");
     EXPECT_EQ(ReadFileBytes("out/UA1AAA.cbr"),
-              std::string(kCabrilloHeader) + c.qsoLines + "END-OF-LOG:\r\n");
+              CabrilloHeaderText(header) + c.qsoLines + "END-OF-LOG:\r\n");
     EXPECT_EQ(ReadFileBytes("out/BadQSO_StatsKELM_14_01_2017.txt"),
               "KELM TEST UBN file \r\n" + c.reportLine);
   }

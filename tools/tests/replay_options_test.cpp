@@ -63,25 +63,25 @@ TEST(ReplayOptions, DefaultsAndForms) {
 }
 
 TEST(ReplayOptions, WrongCommandLines) {
+  // clang-format off
   const std::pair<std::vector<const char*>, const char*> cases[] = {
-      {{}, "no log file given"},
-      {{"a.adi", "b.adi"}, "more than one log file given"},
-      {{"--call"}, "--call needs a value"},
-      {{"log.adi", "--dir"}, "--dir needs a value"},
-      {{"--colour", "log.adi"}, "unknown option --colour"},
-      {{"--colour=red", "log.adi"}, "unknown option --colour"},
-      {{"--export=yes", "log.adi"}, "--export takes no value"},
-      {{"--no-default-rst=1", "log.adi"}, "--no-default-rst takes no value"},
-      {{"--version=2"}, "--version takes no value"},
-      {{"--call", "", "log.adi"}, "--call wants a call sign, not an empty text"},
-      {{"--call=", "log.adi"}, "--call wants a call sign, not an empty text"},
-      {{"--start", "24", "log.adi"}, "--start wants HH, HHMM or HH:MM, not \"24\""},
-      {{"--start", "15:4", "log.adi"}, "--start wants HH, HHMM or HH:MM, not \"15:4\""},
-      {{"--date", "2017-02-29", "log.adi"},
-       "--date wants YYYY-MM-DD or YYYYMMDD, not \"2017-02-29\""},
-      {{"--date", "14.01.2017", "log.adi"},
-       "--date wants YYYY-MM-DD or YYYYMMDD, not \"14.01.2017\""},
+      {{},                                  "no log file given"},
+      {{"a.adi", "b.adi"},                  "more than one log file given"},
+      {{"--call"},                          "--call needs a value"},
+      {{"log.adi", "--dir"},                "--dir needs a value"},
+      {{"--colour", "log.adi"},             "unknown option --colour"},
+      {{"--colour=red", "log.adi"},         "unknown option --colour"},
+      {{"--export=yes", "log.adi"},         "--export takes no value"},
+      {{"--no-default-rst=1", "log.adi"},   "--no-default-rst takes no value"},
+      {{"--version=2"},                     "--version takes no value"},
+      {{"--call", "", "log.adi"},           "--call wants a call sign, not an empty text"},
+      {{"--call=", "log.adi"},              "--call wants a call sign, not an empty text"},
+      {{"--start", "24", "log.adi"},        "--start wants HH, HHMM or HH:MM, not \"24\""},
+      {{"--start", "15:4", "log.adi"},      "--start wants HH, HHMM or HH:MM, not \"15:4\""},
+      {{"--date", "2017-02-29", "log.adi"}, "--date wants YYYY-MM-DD or YYYYMMDD, not \"2017-02-29\""},
+      {{"--date", "14.01.2017", "log.adi"}, "--date wants YYYY-MM-DD or YYYYMMDD, not \"14.01.2017\""},
   };
+  // clang-format on
   for (const auto& [args, expected] : cases) {
     ReplayOptions options;
     std::string error;

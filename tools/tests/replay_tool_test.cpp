@@ -8,6 +8,7 @@
 
 #include "platform/program_folder.h"
 #include "stats_version.h"
+#include "tests/support/cabrillo_header_text.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/work_dir.h"
 #include "tools/tests/support/tool_run.h"
@@ -95,30 +96,20 @@ TEST(ReplayTool, ExportWritesTheCabrilloLogWithTheFolderSettings) {
                          "\nCabrillo log: " + Joined("out", "UA1AAA.cbr") + "\n");
   EXPECT_EQ(run.err, "Output: File produced: UA1AAA.cbr\n");
   EXPECT_EQ(ReadFileBytes(std::string("out/") + kReportName), kSmallReport);
+  CabrilloHeaderValues header;
+  header.callsign = "UA1AAA";
+  header.claimedScore = "20";
+  header.location = "UA1";
+  header.name = "A. Tester";
   EXPECT_EQ(ReadFileBytes("out/UA1AAA.cbr"),
-            "START-OF-LOG: 3.0\r\n"
-            "CONTEST: KELM-CONTEST \r\n"
-            "CALLSIGN: UA1AAA\r\n"
-            "CATEGORY-OPERATOR: SO-YN-AB-MIX-LP\r\n"
-            "CATEGORY-BAND: ALL\r\n"
-            "CATEGORY-MODE: MIX\r\n"
-            "CATEGORY-POWER: LOW\r\n"
-            "CATEGORY-STATION: FIXED\r\n"
-            "CATEGORY-TRANSMITTER: ONE\r\n"
-            "CLAIMED-SCORE: 20\r\n"
-            "LOCATION: UA1\r\n"
-            "CREATED-BY: Qarn Qarn\r\n"
-            "E-MAIL: \r\n"
-            "NAME: A. Tester\r\n"
-            "ADDRESS: \r\n"
-            "SOAPBOX: \r\n"
-            "QSO:  3550 CW 2017-01-14 1530 UA1AAA        599 35001  RA3BBB        599 45012\r\n"
-            "QSO:  7010 PH 2017-01-14 1535 UA1AAA        59  35002  UA9CCC        59  37001\r\n"
-            "QSO:  3552 CW 2017-01-14 1540 UA1AAA        599 35003  RA3BBB        599 45013\r\n"
-            "QSO:  1830 RY 2017-01-14 1610 UA1AAA        599 35004  RW4DDD        599 52003\r\n"
-            "QSO:  3551 CW 2017-01-14 1705 UA1AAA        599 35006  RA3BBB        599 45014\r\n"
-            "QSO:  7080 PH 2017-01-14 1720 UA1AAA        59  35009  UA9CCC        59  37002\r\n"
-            "END-OF-LOG:\r\n");
+            CabrilloHeaderText(header) +
+                "QSO:  3550 CW 2017-01-14 1530 UA1AAA        599 35001  RA3BBB        599 45012\r\n"
+                "QSO:  7010 PH 2017-01-14 1535 UA1AAA        59  35002  UA9CCC        59  37001\r\n"
+                "QSO:  3552 CW 2017-01-14 1540 UA1AAA        599 35003  RA3BBB        599 45013\r\n"
+                "QSO:  1830 RY 2017-01-14 1610 UA1AAA        599 35004  RW4DDD        599 52003\r\n"
+                "QSO:  3551 CW 2017-01-14 1705 UA1AAA        599 35006  RA3BBB        599 45014\r\n"
+                "QSO:  7080 PH 2017-01-14 1720 UA1AAA        59  35009  UA9CCC        59  37002\r\n"
+                "END-OF-LOG:\r\n");
 }
 
 TEST(ReplayTool, ExportNamesTheCabrilloLogAsThePluginDoes) {
@@ -171,53 +162,30 @@ struct Failing {
 
 TEST(ReplayTool, FailuresSayWhatAndExitNonZero) {
   const std::string stub = platform::ProgramFolder() + REPLAY_STUB_PLUGIN_NAME;
+  // clang-format off
   const Failing cases[] = {
-      {"record without <EOR>",
-       {"--dir", "out", Fixture("unended_record.adi")},
-       4,
-       "kelm_replay: " + Fixture("unended_record.adi") +
-           ", line 4, record 3: record not ended by <EOR>\n"},
-      {"impossible date",
-       {"--dir", "out", Fixture("bad_date.adi")},
-       4,
-       "kelm_replay: " + Fixture("bad_date.adi") +
-           ", line 4, record 3, field QSO_DATE: \"20170231\" is not a date YYYYMMDD\n"},
-      {"value past the end",
-       {"--dir", "out", Fixture("short_value.adi")},
-       4,
-       "kelm_replay: " + Fixture("short_value.adi") +
-           ", line 4, record 3, field CALL: value of 40 bytes runs past the end of the file\n"},
-      {"missing file",
-       {"--dir", "out", "nothere.adi"},
-       3,
+      {"record without <EOR>",        {"--dir", "out", Fixture("unended_record.adi")},            4,
+       "kelm_replay: " + Fixture("unended_record.adi") + ", line 4, record 3: record not ended by <EOR>\n"},
+      {"impossible date",             {"--dir", "out", Fixture("bad_date.adi")},                  4,
+       "kelm_replay: " + Fixture("bad_date.adi") + ", line 4, record 3, field QSO_DATE: \"20170231\" is not a date YYYYMMDD\n"},
+      {"value past the end",          {"--dir", "out", Fixture("short_value.adi")},               4,
+       "kelm_replay: " + Fixture("short_value.adi") + ", line 4, record 3, field CALL: value of 40 bytes runs past the end of the file\n"},
+      {"missing file",                {"--dir", "out", "nothere.adi"},                            3,
        "kelm_replay: cannot read nothere.adi: no such file\n"},
-      {"no own call",
-       {"--dir", "out", Fixture("no_own_call.adi")},
-       2,
-       "kelm_replay: " + Fixture("no_own_call.adi") +
-           " names no own call (STATION_CALLSIGN or OPERATOR): give --call\n"},
-      {"library lacking the exports",
-       {"--dir", "out", "--plugin", stub, Fixture("small.adi")},
-       5,
-       "kelm_replay: " + Absolute(stub) +
-           " lacks the export ?ResetStats0@@YAHPBDH0PAVCOleDateTime@ATL@@10000000000HHHNN000@Z\n"},
-      {"wrong option",
-       {"--dir", "out", "--start", "25", Fixture("small.adi")},
-       2,
+      {"no own call",                 {"--dir", "out", Fixture("no_own_call.adi")},               2,
+       "kelm_replay: " + Fixture("no_own_call.adi") + " names no own call (STATION_CALLSIGN or OPERATOR): give --call\n"},
+      {"library lacking the exports", {"--dir", "out", "--plugin", stub, Fixture("small.adi")},   5,
+       "kelm_replay: " + Absolute(stub) + " lacks the export ?ResetStats0@@YAHPBDH0PAVCOleDateTime@ATL@@10000000000HHHNN000@Z\n"},
+      {"wrong option",                {"--dir", "out", "--start", "25", Fixture("small.adi")},    2,
        "kelm_replay: --start wants HH, HHMM or HH:MM, not \"25\"\nTry kelm_replay --help.\n"},
-      {"empty own call",
-       {"--dir", "out", "--call", "", Fixture("small.adi")},
-       2,
+      {"empty own call",              {"--dir", "out", "--call", "", Fixture("small.adi")},       2,
        "kelm_replay: --call wants a call sign, not an empty text\nTry kelm_replay --help.\n"},
-      {"empty log",
-       {"--dir", "out", Fixture("empty.adi")},
-       2,
+      {"empty log",                   {"--dir", "out", Fixture("empty.adi")},                     2,
        "kelm_replay: " + Fixture("empty.adi") + " holds no QSO: give --call and --date\n"},
-      {"empty log with a call",
-       {"--dir", "out", "--call", "UA1AAA", Fixture("empty.adi")},
-       2,
+      {"empty log with a call",       {"--dir", "out", "--call", "UA1AAA", Fixture("empty.adi")}, 2,
        "kelm_replay: " + Fixture("empty.adi") + " holds no QSO: give --date\n"},
   };
+  // clang-format on
   for (const Failing& c : cases) {
     SCOPED_TRACE(c.name);
     ScopedWorkDir dir;
