@@ -56,6 +56,13 @@ class Session {
 
 }  // namespace
 
+void PrintTo(const SessionFiles& files, std::ostream* out) {
+  *out << "\n--- report:\n"
+       << files.report << "--- cabrillo:\n"
+       << files.cabrillo << "--- settings:\n"
+       << files.settings;
+}
+
 void WriteStartingSettings() {
   std::filesystem::create_directory("Plugins");
   WriteFileBytes("Plugins/KELM.ini", "[Settings]\r\nStart=1\r\nAge=45\r\nName=Ivan Petrov\r\n");

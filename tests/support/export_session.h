@@ -2,6 +2,7 @@
 
 #if defined(_WIN32)
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct SessionFiles {
     return report == other.report && cabrillo == other.cabrillo && settings == other.settings;
   }
 };
+
+// Shows the files in a test's failure message.
+void PrintTo(const SessionFiles& files, std::ostream* out);
 
 constexpr char kSessionReport[] = "BadQSO_StatsKELM_14_01_2017.txt";
 constexpr char kSessionSettings[] = "Plugins\\KELM.ini";

@@ -45,15 +45,16 @@ SessionRun Truth() {
 
 class FileFaultsTest : public testing::Test {
  protected:
-  // Checks a run with a fault against the truth.
-  static void ExpectTheTruth(const SessionRun& run, const SessionRun& truth) {
+  // Checks a run with a fault against the truth; `during` are the files as the fault left them.
+  static void ExpectTheTruth(const SessionRun& run, const SessionFiles& during,
+                             const SessionRun& truth) {
     EXPECT_EQ(run.transcript, truth.transcript);
     ASSERT_EQ(run.messages.size(), 4u);
     EXPECT_EQ(run.messages[0], "Output: File produced: UA1AAA.cbr");
     EXPECT_EQ(run.messages[1], "Output: File not produced: UA1AAA.cbr");
     EXPECT_EQ(run.messages[3], "Output: File produced: UA1AAA.cbr");
     // While the fault lasts, the files on disk are the last good ones, whole.
-    EXPECT_EQ(run.during, run.before);
+    EXPECT_EQ(during, run.before);
     EXPECT_EQ(run.before, truth.before);
     // Once it has passed, they are what the session without the fault wrote.
     EXPECT_EQ(run.after.report, truth.after.report);
@@ -72,6 +73,7 @@ TEST_F(FileFaultsTest, FilesHeldWithoutSharingLoseNothing) {
   WriteStartingSettings();
   std::vector<std::unique_ptr<HeldFile>> held;
   Clock::duration faultTime{};
+  SessionFiles released;
   const SessionRun run = RunExportSession(
       [&] {
         for (const std::wstring& file : kFiles) {
@@ -83,8 +85,9 @@ TEST_F(FileFaultsTest, FilesHeldWithoutSharingLoseNothing) {
       [&] {
         faultTime = Clock::now().time_since_epoch() - faultTime;
         held.clear();
+        released = ReadSessionFiles("UA1AAA.cbr");  // held, they could not even be read
       });
-  ExpectTheTruth(run, truth);
+  ExpectTheTruth(run, released, truth);
   // The host's thread waited a bounded time: half a second per file at the first write that
   // met the hold, one try for each write after it.
   EXPECT_LT(std::chrono::duration<double>(faultTime).count(), 4.0);
@@ -139,7 +142,7 @@ TEST_F(FileFaultsTest, ReadOnlyFilesAreToldAndNeverCleared) {
                                             SetReadOnly(false);
                                           });
   EXPECT_TRUE(keptReadOnly) << "the read-only attribute was cleared";
-  ExpectTheTruth(run, truth);
+  ExpectTheTruth(run, run.during, truth);
 }
 
 // A scanner or a file-sync program holds a file just written for a moment: every write goes
