@@ -9,7 +9,8 @@ namespace platform {
 // another program using this code) out while this one reads, changes and replaces the file: on
 // Windows a named mutex of the session, elsewhere a lock on the file's folder. The wait for it is
 // bounded by kWaitMs; past that the work goes on without it (the replacement still keeps the file
-// whole). Taken on construction, given back on destruction, on the same thread.
+// whole), and the next locks are only tried until one is had again. Taken on construction, given
+// back on destruction, on the same thread.
 class SettingsFileLock {
  public:
   static constexpr unsigned kWaitMs = 2000;

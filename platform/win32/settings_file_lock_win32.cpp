@@ -1,5 +1,6 @@
+#include <atomic>
 #include <cstdint>
-#include <cwchar>
+#include <string>
 
 #include "platform/settings_file_lock.h"
 #include "platform/win32/wide_path.h"
@@ -17,11 +18,14 @@ std::wstring MutexName(const std::string& file) {
     hash ^= static_cast<std::uint16_t>(c);
     hash *= 1099511628211ull;
   }
-  wchar_t name[64];
-  std::swprintf(name, sizeof name / sizeof name[0], L"Local\\KelmStats.Settings.%016llx",
-                static_cast<unsigned long long>(hash));
+  std::wstring name = L"Local\\KelmStats.Settings.";
+  for (int shift = 60; shift >= 0; shift -= 4) name += L"0123456789abcdef"[(hash >> shift) & 15];
   return name;
 }
+
+// After a wait that timed out (a writer that hangs with the lock), the lock is only tried
+// until it is had again, so that a run of writes does not wait two seconds each.
+std::atomic<bool> g_lastWaitTimedOut{false};
 
 }  // namespace
 
@@ -32,7 +36,8 @@ struct SettingsFileLock::Held {
 SettingsFileLock::SettingsFileLock(const std::string& file) {
   const HANDLE mutex = CreateMutexW(nullptr, FALSE, MutexName(file).c_str());
   if (!mutex) return;
-  const DWORD waited = WaitForSingleObject(mutex, kWaitMs);
+  const DWORD waited = WaitForSingleObject(mutex, g_lastWaitTimedOut ? 0 : kWaitMs);
+  g_lastWaitTimedOut = waited == WAIT_TIMEOUT;
   // An abandoned mutex is owned all the same; the file it guarded is whole (it is replaced).
   if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
     m_held.reset(new Held{mutex});
