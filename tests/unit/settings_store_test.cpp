@@ -16,6 +16,11 @@
 #include "tests/support/memory_files.h"
 #include "tests/support/work_dir.h"
 
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace stats_test {
 namespace {
 
@@ -192,6 +197,42 @@ TEST_F(SettingsStoreTest, WritersOnTwoThreadsLoseNothing) {
   }
   EXPECT_EQ(found, 2 * kWrites);
 }
+
+#if !defined(_WIN32)
+// Two processes (two instances of the plug-in) writing the file at once lose no key of either:
+// each read-modify-write holds the file's lock. (On Windows: tests/win32/settings_writers_test.)
+TEST_F(SettingsStoreTest, WritersInTwoProcessesLoseNothing) {
+  const int kWrites = 100;
+  ASSERT_TRUE(Write("Age", "45"));
+  pid_t children[2] = {};
+  for (int child = 0; child < 2; ++child) {
+    children[child] = fork();
+    ASSERT_GE(children[child], 0);
+    if (children[child] == 0) {
+      const std::unique_ptr<SettingsStore> store = platform::NewPlatformSettingsStore();
+      int failed = 0;
+      for (int i = 0; i < kWrites; ++i) {
+        const std::string key = std::string(child == 0 ? "a" : "b") + std::to_string(i);
+        failed += store->Write(kFile, "Settings", key, std::to_string(i)) ? 0 : 1;
+      }
+      _exit(failed);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  int found = 0;
+  for (int i = 0; i < kWrites; ++i) {
+    found += Read("a" + std::to_string(i)) == std::to_string(i);
+    found += Read("b" + std::to_string(i)) == std::to_string(i);
+  }
+  EXPECT_EQ(found, 2 * kWrites);
+  EXPECT_EQ(Read("Age"), "45");
+  EXPECT_EQ(ListFolder("Plugins"), "KELM.ini\n");
+}
+#endif
 
 // The edges of the read rules: a value of exactly 100 characters gives its first 99, and a pair
 // of quotes around nothing gives the empty text, not the default.
