@@ -6,7 +6,9 @@
 
 // The file name without ".cbr" for a call sign: "/", "\" and the characters Windows forbids in
 // file names (: * ? " < > |) become "_", surrounding white space is removed, control
-// characters left inside become "_", and an empty result gives "WEKO".
+// characters left inside become "_", and an empty result gives "WEKO". A stem that Windows would
+// open as a device (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, in any case, also before a dot)
+// gets a "_" in front: "CON" gives "_CON".
 std::string CabrilloFileStem(const std::string& call);
 
 // Settings-file form of a multi-line text: every CR becomes "<CR>", then every LF "<LF>".

@@ -5,7 +5,8 @@
 #   package  the 32-bit DLL for operators: CMake, Ninja, the i686 cross compiler
 #   all      every build and test suite: the above, GoogleTest, clang (fuzzer, formatting), the
 #            thread sanitizer, both cross compilers, wine, Xvfb and ImageMagick, and the 32-bit
-#            Linux suites (multilib compiler, qemu-user, i386 GoogleTest and expat)
+#            Linux suites (multilib compiler, qemu-user, i386 GoogleTest and expat); and the
+#            locale ru_RU.UTF-8, under which a run of the Windows suites has code page 1251
 set -euo pipefail
 
 replay=(cmake ninja-build g++ binutils libexpat1-dev)
@@ -13,7 +14,7 @@ package=(cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686)
 all=("${replay[@]}" "${package[@]}" ccache libtsan2 googletest libgtest-dev libgmock-dev
      clang-format clang libclang-rt-dev g++-mingw-w64-x86-64 binutils-mingw-w64
      wine wine64 xvfb xauth x11-apps imagemagick
-     g++-multilib qemu-user libgtest-dev:i386 libgmock-dev:i386 libexpat1-dev:i386)
+     g++-multilib qemu-user libgtest-dev:i386 libgmock-dev:i386 libexpat1-dev:i386 locales)
 
 case "${1:-all}" in
   replay) packages=("${replay[@]}") ;;
@@ -26,16 +27,19 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
-export DEBIAN_FRONTEND=noninteractive
-# The 32-bit suites link the distribution's i386 libraries.
-if [[ " ${missing[*]}" == *":i386"* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-  $sudo dpkg --add-architecture i386
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  # The 32-bit suites link the distribution's i386 libraries.
+  if [[ " ${missing[*]}" == *":i386"* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+  fi
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ "${1:-all}" = all ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
+  echo "Making the locale ru_RU.UTF-8"
+  $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi

@@ -24,6 +24,28 @@ TEST(CabrilloText, FileStemFromCallSign) {
   for (const auto& [call, stem] : cases) EXPECT_EQ(CabrilloFileStem(call), stem) << call;
 }
 
+// A stem that Windows would open as a device, whatever follows its first dot, gets a "_" in
+// front; stems that only look alike stay as they are.
+TEST(CabrilloText, FileStemNeverNamesADevice) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"CON", "_CON"},      {"con", "_con"},
+      {"Prn", "_Prn"},      {"AUX", "_AUX"},
+      {"NUL", "_NUL"},      {"COM1", "_COM1"},
+      {"com9", "_com9"},    {"LPT1", "_LPT1"},
+      {"lPt9", "_lPt9"},    {"CON.txt", "_CON.txt"},
+      {"nul.", "_nul."},    {"AUX .cbr", "_AUX .cbr"},
+      {"  CON  ", "_CON"},  {"CON/P", "CON_P"},
+      {"CON:", "CON_"},     {"C:\\UA1AAA", "C__UA1AAA"},
+      {"COM0", "COM0"},     {"COM10", "COM10"},
+      {"LPT", "LPT"},       {"CONS", "CONS"},
+      {"XCON", "XCON"},     {"NULL", "NULL"},
+      {"AUX1", "AUX1"},     {"PRN_1", "PRN_1"},
+      {"UA1CON", "UA1CON"}, {".CON", ".CON"},
+      {"RA1COM", "RA1COM"},
+  };
+  for (const auto& [call, stem] : cases) EXPECT_EQ(CabrilloFileStem(call), stem) << call;
+}
+
 TEST(CabrilloText, LineBreaksEncodedForTheSettingsFileAndBack) {
   const std::pair<const char*, const char*> cases[] = {
       {"", ""},

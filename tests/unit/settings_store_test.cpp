@@ -1,5 +1,6 @@
-// The platform's settings store: on Windows (under wine) the real private-profile functions,
-// elsewhere our own file code. The same expectations hold for both.
+// The platform's settings store: our own file code on every platform, held to the rules of the
+// Windows private-profile functions (tests/win32/profile_rules_test.cpp holds it to the real
+// functions under wine).
 #include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,11 @@
 #include "tests/support/faulty_files.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/work_dir.h"
+
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace stats_test {
 namespace {
@@ -134,8 +140,8 @@ TEST_F(SettingsStoreTest, EditsAFileKeepingEveryOtherLine) {
             "[Last]\r\nZ=9\r\n[New]\r\nK=v\r\n");
 }
 
-// The platform edits in place; wine rewrites a file in its own normal form (no blank lines,
-// no blanks around '=', CR LF everywhere). What both agree on: every value stays readable.
+// An untidy file keeps its form: every value stays readable and every other line stays as it
+// was. (Wine's own profile functions rewrite such a file in a normal form of theirs.)
 TEST_F(SettingsStoreTest, EditsAnUntidyFileWithoutLosingValues) {
   const std::string untidy =
       "; written by hand\n\n[Settings]\nAge = 30\n\n\n[Other]\r\n  X =  y \r\nLast=1";
@@ -148,11 +154,9 @@ TEST_F(SettingsStoreTest, EditsAnUntidyFileWithoutLosingValues) {
   EXPECT_EQ(m_store.Read(kFile, "Other", "X", ""), "y");
   EXPECT_EQ(m_store.Read(kFile, "Other", "Last", ""), "1");
   EXPECT_EQ(m_store.Read(kFile, "Other", "New", ""), "n");
-#if !defined(_WIN32)
   EXPECT_EQ(ReadFileBytes(kBytesPath),
             "; written by hand\n\n[Settings]\nAge=31\nCall=UA1AAA\r\n\n\n[Other]\r\n"
             "  X =  y \r\nLast=1\r\nNew=n\r\n");
-#endif
 }
 
 TEST_F(SettingsStoreTest, FailsWithoutMakingAFolder) {
@@ -193,6 +197,42 @@ TEST_F(SettingsStoreTest, WritersOnTwoThreadsLoseNothing) {
   }
   EXPECT_EQ(found, 2 * kWrites);
 }
+
+#if !defined(_WIN32)
+// Two processes (two instances of the plug-in) writing the file at once lose no key of either:
+// each read-modify-write holds the file's lock. (On Windows: tests/win32/settings_writers_test.)
+TEST_F(SettingsStoreTest, WritersInTwoProcessesLoseNothing) {
+  const int kWrites = 100;
+  ASSERT_TRUE(Write("Age", "45"));
+  pid_t children[2] = {};
+  for (int child = 0; child < 2; ++child) {
+    children[child] = fork();
+    ASSERT_GE(children[child], 0);
+    if (children[child] == 0) {
+      const std::unique_ptr<SettingsStore> store = platform::NewPlatformSettingsStore();
+      int failed = 0;
+      for (int i = 0; i < kWrites; ++i) {
+        const std::string key = std::string(child == 0 ? "a" : "b") + std::to_string(i);
+        failed += store->Write(kFile, "Settings", key, std::to_string(i)) ? 0 : 1;
+      }
+      _exit(failed);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  int found = 0;
+  for (int i = 0; i < kWrites; ++i) {
+    found += Read("a" + std::to_string(i)) == std::to_string(i);
+    found += Read("b" + std::to_string(i)) == std::to_string(i);
+  }
+  EXPECT_EQ(found, 2 * kWrites);
+  EXPECT_EQ(Read("Age"), "45");
+  EXPECT_EQ(ListFolder("Plugins"), "KELM.ini\n");
+}
+#endif
 
 // The edges of the read rules: a value of exactly 100 characters gives its first 99, and a pair
 // of quotes around nothing gives the empty text, not the default.
@@ -239,10 +279,8 @@ TEST_F(SettingsStoreTest, ReadsSeeEveryChangeOfTheFile) {
   EXPECT_EQ(ReadFileBytes(kBytesPath), "[Settings]\r\nAge=5\r\nName=Bob\r\n");
 }
 
-#if !defined(_WIN32)
-// Our own store (on Windows the system's profile functions write the file). A write that
-// cannot complete leaves the file as it was, every other key included; once the fault has
-// passed the same write goes through.
+// A write that cannot complete leaves the file as it was, every other key included; once the
+// fault has passed the same write goes through.
 TEST(SettingsStoreFaults, AFailedWriteLeavesTheFileWhole) {
   const std::string before = "[Settings]\r\nAge=35\r\nStart=1\r\nName=Ann Lee\r\n";
   const struct {
@@ -305,7 +343,49 @@ TEST(SettingsStoreLargeFile, AReadIsNoParseOfTheWholeFile) {
   EXPECT_EQ(store->Read("Plugins\\KELM.ini", "Settings", "Claimed", ""), "5");
   EXPECT_EQ(ReadFileBytes("Plugins/KELM.ini"), content + "Claimed=5\r\n");
 }
-#endif
+
+// Writes that cannot reach the file (held by another program, a full disk) are not lost: reads
+// see them, and the next write that can puts all of them in the file, the last value of each
+// key; every key of the file stays.
+TEST(SettingsStoreFaults, WritesThatCannotReachTheFileAreKept) {
+  const std::string before = "[Settings]\r\nAge=35\r\nStart=1\r\n";
+  const struct {
+    const char* name;
+    void (*fault)(FaultyFiles&);
+  } cases[] = {
+      {"held", [](FaultyFiles& f) { f.FailOpen("KELM.ini"); }},
+      {"cannot be replaced", [](FaultyFiles& f) { f.FailRename("KELM.ini"); }},
+      {"disk full", [](FaultyFiles& f) { f.DiskFullAfter(0); }},
+  };
+  for (const auto& c : cases) {
+    MemoryFiles memory;
+    memory.AddFolder("Plugins");
+    memory.SetContent("Plugins/KELM.ini", before);
+    FaultyFiles faulty(memory);
+    const std::unique_ptr<SettingsStore> store = platform::NewPlatformSettingsStore();
+    const char* file = "Plugins\\KELM.ini";
+    c.fault(faulty);
+    EXPECT_FALSE(store->Write(file, "Settings", "Claimed", "120")) << c.name;
+    EXPECT_FALSE(store->Write(file, "Settings", "Start", "0")) << c.name;
+    EXPECT_FALSE(store->Write(file, "Settings", "Claimed", "130")) << c.name;
+    EXPECT_FALSE(store->Write(file, "Window", "Left", "10")) << c.name;
+    EXPECT_EQ(memory.Content("Plugins/KELM.ini"), before) << c.name;
+    EXPECT_EQ(store->Read(file, "Settings", "claimed", ""), "130") << c.name;
+    EXPECT_EQ(store->Read(file, "Settings", "Start", ""), "0") << c.name;
+    faulty.Heal();
+    EXPECT_EQ(store->Read(file, "Settings", "Age", ""), "35") << c.name;
+    EXPECT_EQ(store->Read(file, "Window", "Left", ""), "10") << c.name;
+    EXPECT_TRUE(store->Write(file, "Settings", "Name", "Ann")) << c.name;
+    EXPECT_EQ(memory.Content("Plugins/KELM.ini"),
+              "[Settings]\r\nAge=35\r\nStart=0\r\nClaimed=130\r\nName=Ann\r\n[Window]\r\n"
+              "Left=10\r\n")
+        << c.name;
+    // Once in the file, nothing is kept: another program's change is what reads see.
+    memory.SetContent("Plugins/KELM.ini", "[Settings]\r\nClaimed=7\r\n");
+    EXPECT_EQ(store->Read(file, "Settings", "Claimed", ""), "7") << c.name;
+    EXPECT_EQ(store->Read(file, "Window", "Left", ""), "") << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace stats_test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/win32/win32.h"
+
+namespace platform {
+
+// Other programs hold files. Virus scanners and file-sync programs open a file that was just
+// written or renamed for some hundred milliseconds: an operation that meets such a lock (a
+// sharing or lock violation, or access denied) is tried again every kPauseMs, kTries times in
+// all (half a second at most), before it fails. A file still held then is taken for one held
+// for long (a spreadsheet or a viewer has it open): until an operation on it succeeds again,
+// each one is tried once, so that the caller's thread (the host's) does not wait on every write.
+// Safe to use from several threads.
+class HeldFiles {
+ public:
+  static constexpr DWORD kPauseMs = 50;
+  static constexpr int kTries = 10;
+
+  // Runs `attempt` on the file at `path` (a wide path) as said above; its result, with the
+  // last error of its last try.
+  bool Run(const std::wstring& path, const std::function<bool()>& attempt);
+
+ private:
+  bool IsHeld(const std::wstring& path);
+  void Note(const std::wstring& path, bool held);
+
+  SRWLOCK m_lock = SRWLOCK_INIT;
+  std::set<std::wstring> m_held;  // upper case, so that spellings of one file meet
+};
+
+}  // namespace platform
