@@ -3,6 +3,7 @@
 #include "state/module_state.h"
 
 #include "engine/contest_rules.h"
+#include "engine/kelm_rules.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/report_lines.h"
@@ -11,15 +12,10 @@
 #include "reports/cabrillo_log.h"
 #include "windows/host_link.h"
 
-namespace {
-const char* const kModes[] = {"CW", "SSB", "RTTY"};
-const char* const kBands[] = {"160m", "80m", "40m"};
-}  // namespace
-
 CStringArray g_previousQsoBands;
 CTestApp theApp;
-CContestRules g_modes(kModes, 3);
-CContestRules g_bands(kBands, 3);
+CContestRules g_modes(ContestModes().data(), static_cast<int>(ContestModes().size()));
+CContestRules g_bands(ContestBands().data(), static_cast<int>(ContestBands().size()));
 CCabrilloLog g_cabrilloHeader;
 CHostLink g_hostLink;
 CInfoArray g_log;
