@@ -1,0 +1,112 @@
+#pragma once
+
+// The logs of a contest as the checker holds them: each log's text whole, as read, and one
+// small record per QSO line that points into it, so that the reports quote lines without
+// reading a file again and no QSO keeps texts of its own.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/kelm_rules.h"
+#include "tools/check/exchange_key.h"
+#include "tools/check/text_table.h"
+#include "tools/check/verdict.h"
+
+// No log, or no QSO, in a field that names one by its position.
+constexpr uint32_t kNoIndex = UINT32_MAX;
+
+// One QSO line of a log.
+struct LogQso {
+  int64_t time = 0;  // minutes since 1900-01-01 00:00, as logged
+  ExchangeKeys sent;
+  ExchangeKeys received;
+  uint32_t offset = 0;                     // of the line in the log's text
+  uint32_t line = 0;                       // from 1
+  uint32_t call = TextTable::kNone;        // the call in upper case; kNone: the line cannot be read
+  uint32_t loggedCall = TextTable::kNone;  // the call as logged
+  uint32_t mode = 0;                       // Contest::modes
+  uint16_t band = 0;                       // Contest::bands
+  QsoRejection rejection = QsoRejection::kNone;  // by the plug-in's checks
+  bool noExchangeSent = false;                   // the line shows no exchange sent at all
+  // What the checker found.
+  Verdict verdict = Verdict::kRejected;
+  uint8_t tour = 1;                    // 1 or 2, by the clock-corrected time
+  uint32_t counterpartLog = kNoIndex;  // the line that confirmed or was matched; for a dupe,
+  uint32_t counterpartQso = kNoIndex;  // the first QSO of its key in the same log
+
+  bool Readable() const { return call != TextTable::kNone; }
+};
+
+// The figures of one band in one tour, or their sum, as the plug-in's summary counts them.
+struct BandTally {
+  int qsos = 0;
+  int points = 0;
+  int cw = 0;
+  int ssb = 0;
+  int rtty = 0;
+  int dupes = 0;
+
+  void Add(const BandTally& other);
+};
+
+// A score by tour and band (the contest's bands, in the summary's order) and its total.
+struct ScoreTable {
+  BandTally cells[2][3];
+  BandTally total;
+  long long penalty = 0;  // points taken off for nil and busted QSOs (checked score only)
+  long long Score() const { return total.points - penalty; }
+};
+
+struct ContestLog {
+  std::string path;  // as found, in UTF-8
+  std::string text;  // the whole file
+  std::string call;  // CALLSIGN:, in upper case
+  uint32_t callId = TextTable::kNone;
+  std::string category;     // CATEGORY-OPERATOR:, in upper case; "" when missing
+  std::string name;         // NAME:
+  std::string claimedLine;  // CLAIMED-SCORE: as written; "" when missing
+  bool hasClaimedLine = false;
+  std::vector<LogQso> qsos;  // in file order
+  // Lines that could not be taken as they are ("line 12: ..."), and a missing END-OF-LOG:.
+  std::vector<std::string> problems;
+  int64_t lastTime = INT64_MIN;  // of the latest QSO
+  bool superseded = false;       // another log of the same call is checked instead
+  int offset = 0;                // the clock's offset in minutes, taken out of its times
+  int offsetMatches = 0;         // the matches that agreed on it
+  ScoreTable claimed;            // by the plug-in's rules over the log as logged
+  ScoreTable checked;            // over the credited QSOs
+  std::string reportName;        // its report, "<call>.txt"
+
+  // The QSO line's text, without its line end.
+  std::string_view LineOf(const LogQso& qso) const;
+  // Its time with the clock's offset taken out.
+  int64_t CorrectedTime(const LogQso& qso) const { return qso.time - offset; }
+};
+
+// Everything one run checks.
+struct Contest {
+  TextTable calls;  // upper-case and logged calls alike
+  TextTable bands;
+  TextTable modes;
+  std::vector<ContestLog> logs;     // in the order read
+  std::vector<uint32_t> logOfCall;  // by call number: the checked log of that call, or kNoIndex
+  int startHour = 0;
+  std::string date;  // "YYYY-MM-DD", for the titles
+  int window = 3;    // minutes
+  int penalty = 0;   // times the points of a nil or busted QSO taken off besides
+
+  // The checked log of the call, or null.
+  const ContestLog* LogOf(uint32_t call) const {
+    return call < logOfCall.size() && logOfCall[call] != kNoIndex ? &logs[logOfCall[call]]
+                                                                  : nullptr;
+  }
+};
+
+// Minutes since 1900-01-01 00:00 of a calendar date and time (any date of the years 1 to 9999).
+int64_t MinutesOf(int year, int month, int day, int hour, int minute);
+// The hour of the day of such a time.
+int HourOf(int64_t minutes);
+// "YYYY-MM-DD HHMM".
+std::string FormatMinutes(int64_t minutes);

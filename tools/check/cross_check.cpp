@@ -1,0 +1,162 @@
+#include "tools/check/cross_check.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "tools/cabrillo_reader.h"
+#include "tools/check/near_calls.h"
+
+namespace {
+
+// The exchange of a QSO line in one reading, read again from the line (for texts too long to
+// be held whole in a key).
+std::string ExchangeText(const ContestLog& log, const LogQso& qso, bool sent, bool whole) {
+  std::string_view tag;
+  std::string_view value;
+  CabrilloQsoColumns columns;
+  CabrilloFault fault;
+  if (!SplitCabrilloTag(log.LineOf(qso), &tag, &value) ||
+      !ReadCabrilloQso(value, &columns, &fault)) {
+    return std::string();
+  }
+  std::string report;
+  std::string number;
+  SplitCabrilloExchange(sent ? columns.sent : columns.received, &report, &number);
+  return whole ? report + number : number;
+}
+
+// A line of another log that may be the QSO's counterpart, with what ranks it.
+struct Candidate {
+  uint32_t log = kNoIndex;
+  uint32_t qso = kNoIndex;
+  int64_t distance = 0;
+  bool agrees = false;
+
+  bool BetterThan(const Candidate& other) const {
+    if (other.log == kNoIndex) return true;
+    if (distance != other.distance) return distance < other.distance;
+    if (agrees != other.agrees) return agrees;
+    if (log != other.log) return log < other.log;
+    return qso < other.qso;
+  }
+};
+
+class Checker {
+ public:
+  Checker(Contest* contest, const std::vector<QsoIndex>& indexes)
+      : m_contest(*contest), m_indexes(indexes), m_near(*contest) {
+    CountHolders();
+  }
+
+  void Run() {
+    for (uint32_t i = 0; i < m_contest.logs.size(); ++i) {
+      ContestLog& log = m_contest.logs[i];
+      if (log.superseded) continue;
+      for (LogQso& qso : log.qsos) {
+        if (qso.verdict == Verdict::kOk) Judge(i, &qso);
+      }
+    }
+  }
+
+ private:
+  // How many checked logs hold each call.
+  void CountHolders() {
+    m_holders.assign(m_contest.calls.Size(), 0);
+    std::vector<uint32_t> lastLog(m_contest.calls.Size(), kNoIndex);
+    for (uint32_t i = 0; i < m_contest.logs.size(); ++i) {
+      if (m_contest.logs[i].superseded) continue;
+      for (const LogQso& qso : m_contest.logs[i].qsos) {
+        if (!qso.Readable() || lastLog[qso.call] == i) continue;
+        lastLog[qso.call] = i;
+        ++m_holders[qso.call];
+      }
+    }
+  }
+
+  void Judge(uint32_t logIndex, LogQso* qso) {
+    const ContestLog& log = m_contest.logs[logIndex];
+    const int64_t time = log.CorrectedTime(*qso);
+    const uint32_t bandMode = BandModeOf(*qso);
+    const uint32_t other = m_contest.logOfCall[qso->call];
+    Candidate best;
+    if (other != kNoIndex && other != logIndex) {
+      // X's log with A, or with A's call busted.
+      for (const uint32_t match : m_indexes[other].WithCall(log.callId, bandMode)) {
+        Consider(log, *qso, time, other, match, &best);
+      }
+      if (best.log == kNoIndex) {
+        const ContestLog& otherLog = m_contest.logs[other];
+        for (const uint32_t near :
+             m_indexes[other].Near(otherLog, bandMode, time + otherLog.offset - m_contest.window,
+                                   time + otherLog.offset + m_contest.window)) {
+          const LogQso& candidate = otherLog.qsos[near];
+          if (candidate.call != log.callId &&
+              OneEditApart(m_contest.calls.Text(candidate.call), log.call)) {
+            Consider(log, *qso, time, other, near, &best);
+          }
+        }
+      }
+      if (best.log != kNoIndex) {
+        return Settle(qso, best, best.agrees ? Verdict::kOk : Verdict::kBustedExchange);
+      }
+    }
+    // A busted X's call: a station one character away holds the QSO.
+    for (const uint32_t near : m_near.LogsNear(qso->call)) {
+      if (near == logIndex) continue;
+      for (const uint32_t match : m_indexes[near].WithCall(log.callId, bandMode)) {
+        Consider(log, *qso, time, near, match, &best);
+      }
+    }
+    if (best.log != kNoIndex) return Settle(qso, best, Verdict::kBustedCall);
+    if (other != kNoIndex) return Settle(qso, best, Verdict::kNil);
+    Settle(qso, best, m_holders[qso->call] > 1 ? Verdict::kNoLog : Verdict::kUnique);
+  }
+
+  void Consider(const ContestLog& log, const LogQso& qso, int64_t time, uint32_t otherIndex,
+                uint32_t match, Candidate* best) {
+    const ContestLog& otherLog = m_contest.logs[otherIndex];
+    const LogQso& other = otherLog.qsos[match];
+    const int64_t distance = std::llabs(time - otherLog.CorrectedTime(other));
+    if (distance > m_contest.window) return;
+    Candidate candidate;
+    candidate.log = otherIndex;
+    candidate.qso = match;
+    candidate.distance = distance;
+    candidate.agrees = ExchangeAgrees(log, qso, otherLog, other);
+    if (candidate.BetterThan(*best)) *best = candidate;
+  }
+
+  static void Settle(LogQso* qso, const Candidate& counterpart, Verdict verdict) {
+    qso->verdict = verdict;
+    qso->counterpartLog = counterpart.log;
+    qso->counterpartQso = counterpart.qso;
+  }
+
+  Contest& m_contest;
+  const std::vector<QsoIndex>& m_indexes;
+  NearCalls m_near;
+  std::vector<uint32_t> m_holders;  // by call
+};
+
+}  // namespace
+
+bool ExchangeAgrees(const ContestLog& log, const LogQso& qso, const ContestLog& otherLog,
+                    const LogQso& other) {
+  if (other.noExchangeSent) return true;
+  const uint64_t received[] = {qso.received.number, qso.received.whole};
+  const uint64_t sent[] = {other.sent.number, other.sent.whole};
+  for (int r = 0; r < 2; ++r) {
+    for (int s = 0; s < 2; ++s) {
+      if (received[r] != sent[s]) continue;
+      if (IsWholeKey(received[r]) ||
+          ExchangeText(log, qso, false, r == 1) == ExchangeText(otherLog, other, true, s == 1)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void CrossCheck(Contest* contest, const std::vector<QsoIndex>& indexes) {
+  Checker(contest, indexes).Run();
+}
