@@ -114,7 +114,8 @@ std::string ScoreRows(const ContestLog& log) {
                std::to_string(log.checked.total.points)});
   grid.AddRow({"dupes", "", std::to_string(log.claimed.total.dupes), "",
                std::to_string(log.checked.total.dupes), ""});
-  grid.AddRow({"penalty", "", "", "", "", "-" + std::to_string(log.checked.penalty)});
+  grid.AddRow({"penalty", "", "", "", "",
+               log.checked.penalty == 0 ? "0" : "-" + std::to_string(log.checked.penalty)});
   grid.AddRow({"score", "", "", std::to_string(log.claimed.Score()), "",
                std::to_string(log.checked.Score())});
   return grid.Text();
