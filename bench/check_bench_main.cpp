@@ -145,10 +145,10 @@ double ReadAndParse(const std::vector<std::string>& files, long long* qsos) {
   const auto start = std::chrono::steady_clock::now();
   *qsos = 0;
   for (const std::string& file : files) {
-    std::string text;
+    LogText text;
     std::string reason;
-    if (!ReadLogFile(file, &text, &reason)) throw std::runtime_error(file + ": " + reason);
-    *qsos += static_cast<long long>(ReadCabrillo(text).qsos.size());
+    if (!ReadLogFile(file, nullptr, &text, &reason)) throw std::runtime_error(file + ": " + reason);
+    *qsos += static_cast<long long>(ReadCabrillo(text.View()).qsos.size());
   }
   return SecondsSince(start);
 }

@@ -56,9 +56,9 @@ void ReadContestLogs(const std::vector<std::string>& files, Contest* contest,
                      std::vector<SetAsideFile>* setAside, Progress* progress) {
   for (size_t i = 0; i < files.size(); ++i) {
     progress->Show("reading the logs", i, files.size());
-    std::string text;
+    LogText text;
     std::string reason;
-    if (!ReadLogFile(files[i], &text, &reason) ||
+    if (!ReadLogFile(files[i], &contest->memory, &text, &reason) ||
         !AddContestLog(files[i], std::move(text), contest, &reason)) {
       setAside->push_back({files[i], reason});
     }
@@ -100,14 +100,26 @@ void CheckContest(Contest* contest, Progress* progress) {
     contest->logs[i].claimed = ApplyPluginRules(contest, i, 0, &numbers);
     indexes[i].Build(contest->logs[i]);
   }
-  progress->Show("finding the clocks' offsets", 0, 1);
-  FindClockOffsets(contest, indexes);
+  // Each log judged as its clock kept time; its time differences against the others show
+  // whether it did.
+  CrossChecker checker(contest, indexes);
+  std::vector<int64_t> differences;
+  std::vector<uint32_t> offLogs;
   for (uint32_t i = 0; i < count; ++i) {
-    const ContestLog& log = contest->logs[i];
-    if (!log.superseded && log.offset != 0) ApplyPluginRules(contest, i, log.offset, &numbers);
+    progress->Show("cross-checking", i, count);
+    ContestLog& log = contest->logs[i];
+    if (log.superseded) continue;
+    checker.JudgeLog(i, &differences);
+    log.offset = OffsetOf(differences, contest->window, &log.offsetMatches);
+    if (log.offset != 0) offLogs.push_back(i);
   }
-  progress->Show("cross-checking", 0, 1);
-  CrossCheck(contest, indexes);
+  // The logs whose clocks were off judged again with their offsets taken out, and the QSOs
+  // that meet them.
+  RefineOffsets(contest, indexes, offLogs);
+  for (const uint32_t i : offLogs) {
+    ApplyPluginRules(contest, i, contest->logs[i].offset, &numbers);
+  }
+  checker.JudgeAgainAround(offLogs);
   for (ContestLog& log : contest->logs) {
     if (!log.superseded) log.checked = CheckedScore(*contest, log);
   }

@@ -2,34 +2,48 @@
 
 #include <algorithm>
 
-int OffsetOf(std::vector<int64_t>* differences, int window, int* matches) {
-  std::vector<int64_t>& d = *differences;
-  std::sort(d.begin(), d.end());
-  size_t bestFirst = 0;
-  size_t bestCount = 0;
-  size_t last = 0;
-  for (size_t first = 0; first < d.size(); ++first) {
-    while (last < d.size() && d[last] - d[first] <= 2 * window) ++last;
-    if (last - first > bestCount) {
-      bestCount = last - first;
-      bestFirst = first;
+int OffsetOf(const std::vector<int64_t>& differences, int window, int* matches) {
+  // How many differences fall on each minute from -kLargestOffset to kLargestOffset.
+  std::vector<int> counts(2 * kLargestOffset + 1, 0);
+  for (const int64_t difference : differences) {
+    if (difference >= -kLargestOffset && difference <= kLargestOffset) {
+      ++counts[static_cast<size_t>(difference + kLargestOffset)];
     }
   }
-  *matches = static_cast<int>(bestCount);
-  if (bestCount < static_cast<size_t>(kLeastOffsetMatches)) return 0;
-  const int64_t median = d[bestFirst + (bestCount - 1) / 2];
-  const size_t aroundZero =
-      static_cast<size_t>(std::upper_bound(d.begin(), d.end(), static_cast<int64_t>(window)) -
-                          std::lower_bound(d.begin(), d.end(), -static_cast<int64_t>(window)));
-  if (median >= -window && median <= window) {
-    *matches = static_cast<int>(aroundZero);
-    return 0;
+  const int width = std::min(2 * window, 2 * kLargestOffset);
+  // The differences within [first, first + width] minutes, for every first.
+  auto countFrom = [&](int first) {
+    int count = 0;
+    for (int minute = std::max(first, -kLargestOffset);
+         minute <= std::min(first + width, kLargestOffset); ++minute) {
+      count += counts[static_cast<size_t>(minute + kLargestOffset)];
+    }
+    return count;
+  };
+  int best = -kLargestOffset;
+  int bestCount = countFrom(best);
+  int count = bestCount;
+  for (int first = -kLargestOffset + 1; first + width <= kLargestOffset; ++first) {
+    count += counts[static_cast<size_t>(first + width + kLargestOffset)] -
+             counts[static_cast<size_t>(first - 1 + kLargestOffset)];
+    if (count > bestCount) {
+      bestCount = count;
+      best = first;
+    }
   }
-  if (bestCount < 2 * aroundZero) {
-    *matches = static_cast<int>(aroundZero);
-    return 0;
+  const int aroundZero = countFrom(-std::min(window, kLargestOffset));
+  *matches = aroundZero;
+  if (bestCount < kLeastOffsetMatches) return 0;
+  // The median of the window that holds the most.
+  int median = best;
+  for (int seen = 0;; ++median) {
+    seen += counts[static_cast<size_t>(median + kLargestOffset)];
+    if (2 * seen >= bestCount) break;
   }
-  return static_cast<int>(median);
+  if (median >= -window && median <= window) return 0;
+  if (bestCount < 2 * aroundZero) return 0;
+  *matches = bestCount;
+  return median;
 }
 
 namespace {
@@ -57,24 +71,17 @@ void GatherDifferences(const Contest& contest, const std::vector<QsoIndex>& inde
 
 }  // namespace
 
-void FindClockOffsets(Contest* contest, const std::vector<QsoIndex>& indexes) {
+void RefineOffsets(Contest* contest, const std::vector<QsoIndex>& indexes,
+                   const std::vector<uint32_t>& offLogs) {
   std::vector<int64_t> differences;
-  std::vector<int> offsets(contest->logs.size(), 0);
-  std::vector<int> matches(contest->logs.size(), 0);
-  for (ContestLog& log : contest->logs) log.offset = 0;
-  for (int round = 0; round < 2; ++round) {
-    bool anyOffset = false;
-    for (uint32_t i = 0; i < contest->logs.size(); ++i) {
-      if (contest->logs[i].superseded) continue;
-      GatherDifferences(*contest, indexes, i, &differences);
-      offsets[i] = OffsetOf(&differences, contest->window, &matches[i]);
-      anyOffset = anyOffset || offsets[i] != 0;
-    }
-    for (uint32_t i = 0; i < contest->logs.size(); ++i) {
-      contest->logs[i].offset = offsets[i];
-      contest->logs[i].offsetMatches = matches[i];
-    }
-    // Against clocks that all kept time, the first round's figures are final.
-    if (!anyOffset) break;
+  std::vector<int> offsets(offLogs.size());
+  std::vector<int> matches(offLogs.size());
+  for (size_t n = 0; n < offLogs.size(); ++n) {
+    GatherDifferences(*contest, indexes, offLogs[n], &differences);
+    offsets[n] = OffsetOf(differences, contest->window, &matches[n]);
+  }
+  for (size_t n = 0; n < offLogs.size(); ++n) {
+    contest->logs[offLogs[n]].offset = offsets[n];
+    contest->logs[offLogs[n]].offsetMatches = matches[n];
   }
 }

@@ -14,13 +14,15 @@ constexpr int kLeastOffsetMatches = 5;
 constexpr int kLargestOffset = 14 * 60;
 
 // The offset of a clock from the time differences (own time minus the other log's) of its
-// QSOs that the other logs hold, in minutes. The differences are gathered into the window
-// (2 x window minutes wide) that holds most of them; its median is the offset when at least
-// kLeastOffsetMatches differences lie in it, it lies beyond the window (smaller offsets
-// match anyway), and it holds at least twice as many as the window around 0. Otherwise 0.
-// `matches` gets the number in the chosen window. `differences` is sorted in place.
-int OffsetOf(std::vector<int64_t>* differences, int window, int* matches);
+// QSOs that the other logs hold, in minutes; differences beyond kLargestOffset are left out.
+// The window (2 x window minutes wide) that holds most differences is found; its median is
+// the offset when at least kLeastOffsetMatches differences lie in it, it lies beyond the
+// window (smaller offsets match anyway), and the window holds at least twice as many as the
+// window around 0. Otherwise 0. `matches` gets the number of differences that agree with the
+// offset found.
+int OffsetOf(const std::vector<int64_t>& differences, int window, int* matches);
 
-// Sets each checked log's offset and matches: first from the times as logged, then again
-// against the others' times with their offsets taken out.
-void FindClockOffsets(Contest* contest, const std::vector<QsoIndex>& indexes);
+// Finds the offsets of the logs `offLogs` again, against the others' times with their offsets
+// taken out (as each log's first offset was found against the times as logged).
+void RefineOffsets(Contest* contest, const std::vector<QsoIndex>& indexes,
+                   const std::vector<uint32_t>& offLogs);

@@ -64,7 +64,7 @@ void BandTally::Add(const BandTally& other) {
 }
 
 std::string_view ContestLog::LineOf(const LogQso& qso) const {
-  const std::string_view rest = std::string_view(text).substr(qso.offset);
+  const std::string_view rest = text.View().substr(qso.offset);
   return rest.substr(0, rest.find_first_of("\r\n"));
 }
 

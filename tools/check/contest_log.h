@@ -4,18 +4,42 @@
 // small record per QSO line that points into it, so that the reports quote lines without
 // reading a file again and no QSO keeps texts of its own.
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/kelm_rules.h"
+#include "tools/check/bulk_memory.h"
 #include "tools/check/exchange_key.h"
 #include "tools/check/text_table.h"
 #include "tools/check/verdict.h"
 
 // No log, or no QSO, in a field that names one by its position.
 constexpr uint32_t kNoIndex = UINT32_MAX;
+
+// The bytes of a file, read whole (not zeroed first: they are read over at once), in room of
+// their own or in the run's bulk memory.
+class LogText {
+ public:
+  LogText() = default;
+  LogText(size_t size, BulkMemory* memory)
+      : m_owned(memory ? nullptr : new char[size > 0 ? size : 1]),
+        m_data(memory ? static_cast<char*>(memory->Allocate(size)) : m_owned.get()),
+        m_size(size) {}
+  char* data() { return m_data; }
+  std::string_view View() const { return {m_data, m_size}; }
+
+ private:
+  std::unique_ptr<char[]> m_owned;
+  char* m_data = nullptr;
+  size_t m_size = 0;
+};
 
 // One QSO line of a log.
 struct LogQso {
@@ -37,6 +61,34 @@ struct LogQso {
   uint32_t counterpartQso = kNoIndex;  // the first QSO of its key in the same log
 
   bool Readable() const { return call != TextTable::kNone; }
+};
+
+// A log's QSOs, in room taken for all of them beforehand from the run's bulk memory.
+class QsoArray {
+ public:
+  void Reserve(size_t capacity, BulkMemory* memory) {
+    m_data = memory->AllocateArray<LogQso>(capacity);
+    m_capacity = capacity;
+    m_size = 0;
+  }
+  // Throws std::length_error beyond the room reserved.
+  void push_back(const LogQso& qso) {
+    if (m_size == m_capacity) throw std::length_error("more QSOs than room for them");
+    new (m_data + m_size++) LogQso(qso);
+  }
+  size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  LogQso& operator[](size_t i) { return m_data[i]; }
+  const LogQso& operator[](size_t i) const { return m_data[i]; }
+  LogQso* begin() { return m_data; }
+  LogQso* end() { return m_data + m_size; }
+  const LogQso* begin() const { return m_data; }
+  const LogQso* end() const { return m_data + m_size; }
+
+ private:
+  LogQso* m_data = nullptr;
+  size_t m_size = 0;
+  size_t m_capacity = 0;
 };
 
 // The figures of one band in one tour, or their sum, as the plug-in's summary counts them.
@@ -61,14 +113,14 @@ struct ScoreTable {
 
 struct ContestLog {
   std::string path;  // as found, in UTF-8
-  std::string text;  // the whole file
+  LogText text;      // the whole file
   std::string call;  // CALLSIGN:, in upper case
   uint32_t callId = TextTable::kNone;
   std::string category;     // CATEGORY-OPERATOR:, in upper case; "" when missing
   std::string name;         // NAME:
   std::string claimedLine;  // CLAIMED-SCORE: as written; "" when missing
   bool hasClaimedLine = false;
-  std::vector<LogQso> qsos;  // in file order
+  QsoArray qsos;  // in file order
   // Lines that could not be taken as they are ("line 12: ..."), and a missing END-OF-LOG:.
   std::vector<std::string> problems;
   int64_t lastTime = INT64_MIN;  // of the latest QSO
@@ -87,10 +139,12 @@ struct ContestLog {
 
 // Everything one run checks.
 struct Contest {
-  TextTable calls;  // upper-case and logged calls alike
+  BulkMemory memory;  // the logs' texts and QSOs; goes after them
+  TextTable calls;    // upper-case and logged calls alike
   TextTable bands;
   TextTable modes;
-  std::vector<ContestLog> logs;     // in the order read
+  std::unordered_map<uint32_t, uint16_t> bandOfKilohertz;  // the bands of frequencies met
+  std::vector<ContestLog> logs;                            // in the order read
   std::vector<uint32_t> logOfCall;  // by call number: the checked log of that call, or kNoIndex
   int startHour = 0;
   std::string date;  // "YYYY-MM-DD", for the titles

@@ -45,7 +45,12 @@ class LogReader {
   LogReader(Contest* contest, ContestLog* log) : m_contest(contest), m_log(log) {}
 
   void Run() {
-    CabrilloLines lines(m_log->text);
+    const std::string_view text = m_log->text.View();
+    // Room for a QSO per line, so that the QSOs are never moved while they are read.
+    const auto lineEnds = std::max(std::count(text.begin(), text.end(), '\n'),
+                                   std::count(text.begin(), text.end(), '\r'));
+    m_log->qsos.Reserve(static_cast<size_t>(lineEnds) + 1, &m_contest->memory);
+    CabrilloLines lines(text);
     std::string_view line;
     int number = 0;
     bool ended = false;
@@ -74,7 +79,7 @@ class LogReader {
  private:
   void ReadQso(std::string_view line, std::string_view value, int number) {
     LogQso qso;
-    qso.offset = static_cast<uint32_t>(line.data() - m_log->text.data());
+    qso.offset = static_cast<uint32_t>(line.data() - m_log->text.View().data());
     qso.line = static_cast<uint32_t>(number);
     CabrilloQsoColumns columns;
     CabrilloFault fault;
@@ -84,28 +89,50 @@ class LogReader {
       m_log->qsos.push_back(qso);  // unreadable: no call
       return;
     }
-    qso.band = static_cast<uint16_t>(m_contest->bands.Intern(BandOfFrequency(columns.freqHz)));
-    const std::string mode = HostModeOfCode(columns.mode);
-    qso.mode =
-        m_contest->modes.Size() < kMostModes || m_contest->modes.Find(mode) != TextTable::kNone
-            ? m_contest->modes.Intern(mode)
-            : m_contest->modes.Intern(kOtherMode);
+    qso.band = BandOf(columns.freqHz);
+    qso.mode = ModeOf(columns.mode);
     qso.time = MinutesOf(columns.date.year, columns.date.month, columns.date.day, columns.time.hour,
                          columns.time.minute);
     qso.loggedCall = m_contest->calls.Intern(columns.call);
-    qso.call = m_contest->calls.Intern(Upper(columns.call));
+    const bool upper = std::none_of(columns.call.begin(), columns.call.end(),
+                                    [](char c) { return c >= 'a' && c <= 'z'; });
+    qso.call = upper ? qso.loggedCall : m_contest->calls.Intern(Upper(columns.call));
     std::string sent;
     std::string received;
     qso.sent = KeysOf(columns.sent, &sent);
     qso.received = KeysOf(columns.received, &received);
     qso.noExchangeSent = columns.sent.empty();
-    qso.rejection = JudgeQso(m_contest->bands.Text(qso.band), mode, sent, received);
+    qso.rejection =
+        JudgeQso(m_contest->bands.Text(qso.band), m_contest->modes.Text(qso.mode), sent, received);
     m_log->lastTime = std::max(m_log->lastTime, qso.time);
     m_log->qsos.push_back(qso);
   }
 
+  // The number of the band of a frequency; the bands of the frequencies met are kept.
+  uint16_t BandOf(unsigned int hz) {
+    const auto known = m_contest->bandOfKilohertz.find(hz / 1000);
+    if (known != m_contest->bandOfKilohertz.end()) return known->second;
+    const uint16_t band = static_cast<uint16_t>(m_contest->bands.Intern(BandOfFrequency(hz)));
+    m_contest->bandOfKilohertz.emplace(hz / 1000, band);
+    return band;
+  }
+
+  // The number of the host's mode of a mode code; the last code met is kept.
+  uint32_t ModeOf(std::string_view code) {
+    if (!m_lastModeCode.empty() && code == m_lastModeCode) return m_lastMode;
+    const std::string mode = HostModeOfCode(code);
+    const bool room = m_contest->modes.Size() < kMostModes;
+    m_lastMode = room || m_contest->modes.Find(mode) != TextTable::kNone
+                     ? m_contest->modes.Intern(mode)
+                     : m_contest->modes.Intern(kOtherMode);
+    m_lastModeCode.assign(code);
+    return m_lastMode;
+  }
+
   Contest* m_contest;
   ContestLog* m_log;
+  std::string m_lastModeCode;
+  uint32_t m_lastMode = 0;
 };
 
 }  // namespace
@@ -141,7 +168,7 @@ bool GatherLogFiles(const std::vector<std::string>& paths, std::vector<std::stri
   return true;
 }
 
-bool ReadLogFile(const std::string& path, std::string* text, std::string* reason) {
+bool ReadLogFile(const std::string& path, BulkMemory* memory, LogText* text, std::string* reason) {
   std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) {
     *reason = "it cannot be opened";
@@ -158,17 +185,16 @@ bool ReadLogFile(const std::string& path, std::string* text, std::string* reason
     return false;
   }
   in.seekg(0, std::ios::beg);
-  text->resize(static_cast<size_t>(size));
-  if (size > 0 && !in.read(&(*text)[0], size)) {
+  *text = LogText(static_cast<size_t>(size), memory);
+  if (size > 0 && !in.read(text->data(), size)) {
     *reason = "it cannot be read";
     return false;
   }
   return true;
 }
 
-bool AddContestLog(const std::string& path, std::string text, Contest* contest,
-                   std::string* reason) {
-  if (DetectLogFormat(text) != LogFormat::kCabrillo) {
+bool AddContestLog(const std::string& path, LogText text, Contest* contest, std::string* reason) {
+  if (DetectLogFormat(text.View()) != LogFormat::kCabrillo) {
     *reason = "not a Cabrillo log (it does not begin with START-OF-LOG:)";
     return false;
   }

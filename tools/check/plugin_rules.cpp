@@ -36,6 +36,13 @@ ScoreTable ApplyPluginRules(Contest* contest, uint32_t logIndex, int offset,
   // The duplicate key of every QSO the plug-in stores, with its place in the log.
   std::vector<std::pair<uint64_t, uint32_t>> keys;
   keys.reserve(log->qsos.size());
+  struct KnownKey {
+    uint16_t band;
+    uint32_t mode;
+    const char* tour;  // kTourOne or kTourTwo
+    uint32_t number;
+  };
+  std::vector<KnownKey> knownKeys;
   for (uint32_t i = 0; i < log->qsos.size(); ++i) {
     LogQso& qso = log->qsos[i];
     qso.counterpartLog = kNoIndex;
@@ -50,8 +57,19 @@ ScoreTable ApplyPluginRules(Contest* contest, uint32_t logIndex, int offset,
     const char* tour = TourOf(HourOf(qso.time - offset), rules.startHour);
     qso.tour = static_cast<uint8_t>(TourNumber(tour));
     qso.verdict = Verdict::kOk;
-    const uint32_t number =
-        numbers->Number({rules.bands.Text(qso.band), rules.modes.Text(qso.mode), tour});
+    // The number of the band, mode and tour: found by their texts once per log, as a log
+    // holds a few of them.
+    uint32_t number = DupeKeyNumbers::kNone;
+    for (const KnownKey& known : knownKeys) {
+      if (known.band == qso.band && known.mode == qso.mode && known.tour == tour) {
+        number = known.number;
+        break;
+      }
+    }
+    if (number == DupeKeyNumbers::kNone) {
+      number = numbers->Number({rules.bands.Text(qso.band), rules.modes.Text(qso.mode), tour});
+      knownKeys.push_back({qso.band, qso.mode, tour, number});
+    }
     keys.emplace_back(static_cast<uint64_t>(qso.loggedCall) << 32 | number, i);
   }
   // Every QSO after the first of its key (the same call as logged, band, mode and tour) is a

@@ -11,7 +11,7 @@ uint64_t CallKey(uint32_t call, uint32_t bandMode) {
 }  // namespace
 
 void QsoIndex::Build(const ContestLog& log) {
-  const std::vector<LogQso>& qsos = log.qsos;
+  const QsoArray& qsos = log.qsos;
   std::vector<uint32_t> readable;
   readable.reserve(qsos.size());
   for (uint32_t i = 0; i < qsos.size(); ++i) {
@@ -61,7 +61,7 @@ QsoIndex::Run QsoIndex::WithCall(uint32_t call, uint32_t bandMode) const {
 
 QsoIndex::Run QsoIndex::Near(const ContestLog& log, uint32_t bandMode, int64_t from,
                              int64_t to) const {
-  const std::vector<LogQso>& qsos = log.qsos;
+  const QsoArray& qsos = log.qsos;
   const auto before = [&](uint32_t qso, int64_t time) {
     const uint32_t key = BandModeOf(qsos[qso]);
     return key < bandMode || (key == bandMode && qsos[qso].time < time);

@@ -17,6 +17,24 @@ void AppendNumber(uint32_t value, std::string* text) {
   while (count > 0) text->push_back(digits[--count]);
 }
 
+// "YYYY-MM-DD HHMM"; the date of the last time written is kept, as a log's QSOs share a day
+// or two.
+void AppendTime(int64_t minutes, std::string* row) {
+  static thread_local int64_t lastDay = INT64_MIN;
+  static thread_local std::string lastDate;
+  const int64_t day = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
+  if (day != lastDay) {
+    lastDate = FormatMinutes(day * 1440).substr(0, 11);
+    lastDay = day;
+  }
+  const int64_t ofDay = minutes - day * 1440;
+  row->append(lastDate);
+  row->push_back(static_cast<char>('0' + ofDay / 600));
+  row->push_back(static_cast<char>('0' + ofDay / 60 % 10));
+  row->push_back(static_cast<char>('0' + ofDay % 60 / 10));
+  row->push_back(static_cast<char>('0' + ofDay % 10));
+}
+
 void AppendField(std::string_view text, std::string* row) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
     row->append(text);
@@ -38,7 +56,7 @@ void AppendRow(const Contest& contest, const ContestLog& log, const LogQso& qso,
     rows->push_back(',');
     AppendField(contest.modes.Text(qso.mode), rows);
     rows->push_back(',');
-    rows->append(FormatMinutes(qso.time));
+    AppendTime(qso.time, rows);
   } else {
     rows->append(",,,");
   }
