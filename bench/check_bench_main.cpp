@@ -1,8 +1,8 @@
 // kelm_check_bench: the log checker on generated contests of growing size, against reading and
 // parsing the same files alone, with the memory it takes per QSO line. A benchmark: it judges
 // no time.
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -41,8 +41,8 @@ const char kHelp[] = R"(Usage: kelm_check_bench [options]
 Generates contests of 1,000 QSO lines per log (2,000 logs for 2 M lines), writes them as
 Cabrillo files and measures, in one run for each size: reading and parsing the files alone
 (the Cabrillo reader over every file), the whole check (reading, the rules, the clocks, the
-cross-check) and the writing of the results, and the memory the check takes per QSO line
-(the growth of the process's peak resident memory; Linux only).
+cross-check) and the writing of the results, in processor time, and the memory the check
+takes per QSO line (the growth of the process's peak resident memory; Linux only).
 
 Options:
   --sizes N,N,...     QSO lines of each contest; default: 200000,600000,2000000
@@ -94,8 +94,10 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
   return true;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The processor time this process has taken, in seconds: what a step costs, whatever else
+// the machine runs meanwhile.
+double ProcessorSeconds() {
+  return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 #if defined(__linux__)
@@ -142,7 +144,7 @@ struct Figures {
 
 // Reads and parses every file with the Cabrillo reader, as a tool that only reads would.
 double ReadAndParse(const std::vector<std::string>& files, long long* qsos) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ProcessorSeconds();
   *qsos = 0;
   for (const std::string& file : files) {
     LogText text;
@@ -150,7 +152,7 @@ double ReadAndParse(const std::vector<std::string>& files, long long* qsos) {
     if (!ReadLogFile(file, nullptr, &text, &reason)) throw std::runtime_error(file + ": " + reason);
     *qsos += static_cast<long long>(ReadCabrillo(text.View()).qsos.size());
   }
-  return SecondsSince(start);
+  return ProcessorSeconds() - start;
 }
 
 Figures Measure(long long size, const Options& options) {
@@ -183,22 +185,22 @@ Figures Measure(long long size, const Options& options) {
   Progress progress(quiet, false, "kelm_check");
   Contest contest;
   std::vector<SetAsideFile> setAside;
-  auto start = std::chrono::steady_clock::now();
+  double start = ProcessorSeconds();
   ReadContestLogs(files, &contest, &setAside, &progress);
-  figures.read = SecondsSince(start);
+  figures.read = ProcessorSeconds() - start;
   CheckOptions checkOptions;
   checkOptions.start = ClockTime{plan.startHour, 0, 0};
   FixContestStart(checkOptions, &contest);
-  start = std::chrono::steady_clock::now();
+  start = ProcessorSeconds();
   CheckContest(&contest, &progress);
-  figures.check = SecondsSince(start);
-  start = std::chrono::steady_clock::now();
+  figures.check = ProcessorSeconds() - start;
+  start = ProcessorSeconds();
   OutputFiles outputs(folder + "/results");
   if (!outputs.Prepare(&error) || !WriteResults(contest, setAside, &outputs, &error) ||
       !outputs.Commit(&error)) {
     throw std::runtime_error(error);
   }
-  figures.write = SecondsSince(start);
+  figures.write = ProcessorSeconds() - start;
   const long long peak = PeakResidentBytes();
   if (peakReset && peak > 0 && before > 0) figures.bytes = peak - before;
   figures.logs = contest.logs.size();
@@ -249,8 +251,8 @@ int main(int argc, char** argv) {
       all.push_back(Measure(size, options));
       std::cerr << Table({all.back()});
     }
-    std::cout << "kelm_check_bench: one run per size; times in seconds, memory as the growth of "
-                 "the peak resident memory during the check\n\n"
+    std::cout << "kelm_check_bench: one run per size; processor seconds of each step, memory as "
+                 "the growth of the peak resident memory during the check\n\n"
               << Table(all);
     return kExitOk;
   } catch (const std::exception& failure) {

@@ -4,7 +4,6 @@
 #include <map>
 #include <ostream>
 
-#include "engine/dupe_key_numbers.h"
 #include "tools/check/checked_score.h"
 #include "tools/check/clock_offsets.h"
 #include "tools/check/cross_check.h"
@@ -92,12 +91,12 @@ void FixContestStart(const CheckOptions& options, Contest* contest) {
 
 void CheckContest(Contest* contest, Progress* progress) {
   const uint32_t count = static_cast<uint32_t>(contest->logs.size());
-  DupeKeyNumbers numbers;
+  PluginRules rules(*contest);
   std::vector<QsoIndex> indexes(count);
   for (uint32_t i = 0; i < count; ++i) {
     progress->Show("judging by the rules", i, count);
     if (contest->logs[i].superseded) continue;
-    contest->logs[i].claimed = ApplyPluginRules(contest, i, 0, &numbers);
+    contest->logs[i].claimed = rules.Apply(contest, i, 0);
     indexes[i].Build(contest->logs[i]);
   }
   // Each log judged as its clock kept time; its time differences against the others show
@@ -117,11 +116,11 @@ void CheckContest(Contest* contest, Progress* progress) {
   // that meet them.
   RefineOffsets(contest, indexes, offLogs);
   for (const uint32_t i : offLogs) {
-    ApplyPluginRules(contest, i, contest->logs[i].offset, &numbers);
+    rules.Apply(contest, i, contest->logs[i].offset);
   }
   checker.JudgeAgainAround(offLogs);
   for (ContestLog& log : contest->logs) {
-    if (!log.superseded) log.checked = CheckedScore(*contest, log);
+    if (!log.superseded) log.checked = CheckedScore(*contest, rules, log);
   }
   NameReports(contest);
 }

@@ -1,17 +1,12 @@
 #include "tools/check/checked_score.h"
 
-#include "tools/check/plugin_rules.h"
-
-ScoreTable CheckedScore(const Contest& contest, const ContestLog& log) {
+ScoreTable CheckedScore(const Contest& contest, const PluginRules& rules, const ContestLog& log) {
   ScoreTable table;
   for (const LogQso& qso : log.qsos) {
-    const std::string_view mode = qso.Readable() ? contest.modes.Text(qso.mode) : "";
-    if (IsCredited(qso.verdict)) {
-      CountQso(qso.tour, contest.bands.Text(qso.band), mode, false, &table);
-    } else if (qso.verdict == Verdict::kDupe) {
-      CountQso(qso.tour, contest.bands.Text(qso.band), mode, true, &table);
+    if (IsCredited(qso.verdict) || qso.verdict == Verdict::kDupe) {
+      rules.Count(qso, qso.verdict == Verdict::kDupe, &table);
     } else if (IsPenalised(qso.verdict)) {
-      table.penalty += static_cast<long long>(contest.penalty) * PointsOfMode(mode);
+      table.penalty += static_cast<long long>(contest.penalty) * rules.PointsOf(qso);
     }
   }
   return table;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "tools/check/contest_log.h"
+#include "tools/check/plugin_rules.h"
 
 // The checked score of a log: the plug-in summary's figures over its credited QSOs (ok, unique,
 // no-log), each in the tour of its clock-corrected time; the nil and busted QSOs earn nothing
 // and each takes the contest's penalty times its points off.
-ScoreTable CheckedScore(const Contest& contest, const ContestLog& log);
+ScoreTable CheckedScore(const Contest& contest, const PluginRules& rules, const ContestLog& log);
 
 // How many of the log's QSO lines got each verdict, by Verdict.
 struct VerdictCounts {

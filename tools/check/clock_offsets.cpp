@@ -55,7 +55,7 @@ void GatherDifferences(const Contest& contest, const std::vector<QsoIndex>& inde
   differences->clear();
   const ContestLog& log = contest.logs[logIndex];
   for (const LogQso& qso : log.qsos) {
-    if (!qso.Readable() || qso.rejection != QsoRejection::kNone) continue;
+    if (!qso.Readable() || qso.Rejection() != QsoRejection::kNone) continue;
     const uint32_t other =
         qso.call < contest.logOfCall.size() ? contest.logOfCall[qso.call] : kNoIndex;
     if (other == kNoIndex || other == logIndex) continue;

@@ -51,16 +51,19 @@ struct LogQso {
   uint32_t call = TextTable::kNone;        // the call in upper case; kNone: the line cannot be read
   uint32_t loggedCall = TextTable::kNone;  // the call as logged
   uint32_t mode = 0;                       // Contest::modes
-  uint16_t band = 0;                       // Contest::bands
-  QsoRejection rejection = QsoRejection::kNone;  // by the plug-in's checks
-  bool noExchangeSent = false;                   // the line shows no exchange sent at all
-  // What the checker found.
+  // What the checker found: the line that confirmed or was matched (for a dupe, the first QSO
+  // of its key in the same log), by log and QSO, and that line's number.
+  uint32_t counterpartLog = kNoIndex;
+  uint32_t counterpartQso = kNoIndex;
+  uint32_t counterpartLine = 0;
+  uint16_t band = 0;            // Contest::bands
+  uint8_t rejection = 0;        // QsoRejection, by the plug-in's checks
+  bool noExchangeSent = false;  // the line shows no exchange sent at all
   Verdict verdict = Verdict::kRejected;
-  uint8_t tour = 1;                    // 1 or 2, by the clock-corrected time
-  uint32_t counterpartLog = kNoIndex;  // the line that confirmed or was matched; for a dupe,
-  uint32_t counterpartQso = kNoIndex;  // the first QSO of its key in the same log
+  uint8_t tour = 1;  // 1 or 2, by the clock-corrected time
 
   bool Readable() const { return call != TextTable::kNone; }
+  QsoRejection Rejection() const { return static_cast<QsoRejection>(rejection); }
 };
 
 // A log's QSOs, in room taken for all of them beforehand from the run's bulk memory.

@@ -32,6 +32,7 @@ std::string ExchangeText(const ContestLog& log, const LogQso& qso, bool sent, bo
 struct CrossChecker::Candidate {
   uint32_t log = kNoIndex;
   uint32_t qso = kNoIndex;
+  uint32_t line = 0;
   int64_t distance = 0;
   bool agrees = false;
 
@@ -115,15 +116,15 @@ void CrossChecker::Judge(uint32_t logIndex, LogQso* qso, std::vector<int64_t>* d
       }
     }
     if (best.log == kNoIndex) {
-      for (const uint32_t near :
-           m_indexes[other].Near(otherLog, bandMode, time + otherLog.offset - m_contest.window,
-                                 time + otherLog.offset + m_contest.window)) {
-        const LogQso& candidate = otherLog.qsos[near];
-        if (candidate.call != log.callId &&
-            OneEditApart(m_contest.calls.Text(candidate.call), log.call)) {
-          Consider(log, *qso, time, other, near, &best);
-        }
-      }
+      m_indexes[other].ForEachNear(
+          otherLog, bandMode, time + otherLog.offset - m_contest.window,
+          time + otherLog.offset + m_contest.window, [&](uint32_t near) {
+            const LogQso& candidate = otherLog.qsos[near];
+            if (candidate.call != log.callId &&
+                OneEditApart(m_contest.calls.Text(candidate.call), log.call)) {
+              Consider(log, *qso, time, other, near, &best);
+            }
+          });
     }
     if (best.log != kNoIndex) {
       return Settle(qso, best, best.agrees ? Verdict::kOk : Verdict::kBustedExchange);
@@ -150,6 +151,7 @@ void CrossChecker::Consider(const ContestLog& log, const LogQso& qso, int64_t ti
   Candidate candidate;
   candidate.log = otherIndex;
   candidate.qso = match;
+  candidate.line = other.line;
   candidate.distance = distance;
   candidate.agrees = ExchangeAgrees(log, qso, otherLog, other);
   if (candidate.BetterThan(*best)) *best = candidate;
@@ -159,6 +161,7 @@ void CrossChecker::Settle(LogQso* qso, const Candidate& counterpart, Verdict ver
   qso->verdict = verdict;
   qso->counterpartLog = counterpart.log;
   qso->counterpartQso = counterpart.qso;
+  qso->counterpartLine = counterpart.line;
 }
 
 bool ExchangeAgrees(const ContestLog& log, const LogQso& qso, const ContestLog& otherLog,

@@ -11,7 +11,7 @@
 
 class NearCalls;
 
-// Judges the QSOs that the plug-in's rules leave standing (verdict kOk; see ApplyPluginRules)
+// Judges the QSOs that the plug-in's rules leave standing (verdict kOk; see PluginRules::Apply)
 // against the other logs, by the clock-corrected times. With A the log's station and X the
 // call it logged:
 //  - ok or busted-exchange: X's log holds a QSO with A on the band and mode within the

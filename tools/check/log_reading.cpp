@@ -102,8 +102,8 @@ class LogReader {
     qso.sent = KeysOf(columns.sent, &sent);
     qso.received = KeysOf(columns.received, &received);
     qso.noExchangeSent = columns.sent.empty();
-    qso.rejection =
-        JudgeQso(m_contest->bands.Text(qso.band), m_contest->modes.Text(qso.mode), sent, received);
+    qso.rejection = static_cast<uint8_t>(
+        JudgeQso(m_contest->bands.Text(qso.band), m_contest->modes.Text(qso.mode), sent, received));
     m_log->lastTime = std::max(m_log->lastTime, qso.time);
     m_log->qsos.push_back(qso);
   }

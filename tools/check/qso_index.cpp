@@ -1,7 +1,5 @@
 #include "tools/check/qso_index.h"
 
-#include <algorithm>
-
 namespace {
 
 uint64_t CallKey(uint32_t call, uint32_t bandMode) {
@@ -12,27 +10,22 @@ uint64_t CallKey(uint32_t call, uint32_t bandMode) {
 
 void QsoIndex::Build(const ContestLog& log) {
   const QsoArray& qsos = log.qsos;
-  std::vector<uint32_t> readable;
-  readable.reserve(qsos.size());
-  for (uint32_t i = 0; i < qsos.size(); ++i) {
-    if (qsos[i].Readable()) readable.push_back(i);
-  }
-
   struct Entry {
     uint64_t key;
-    int64_t time;
     uint32_t qso;
+    bool operator<(const Entry& other) const {
+      return key != other.key ? key < other.key : qso < other.qso;
+    }
   };
   std::vector<Entry> entries;
-  entries.reserve(readable.size());
-  for (const uint32_t i : readable) {
-    entries.push_back({CallKey(qsos[i].call, BandModeOf(qsos[i])), qsos[i].time, i});
+  entries.reserve(qsos.size());
+  m_inTimeOrder = true;
+  for (uint32_t i = 0; i < qsos.size(); ++i) {
+    const LogQso& qso = qsos[i];
+    if (!qso.Readable() || (i > 0 && qso.time < qsos[i - 1].time)) m_inTimeOrder = false;
+    if (qso.Readable()) entries.push_back({CallKey(qso.call, BandModeOf(qso)), i});
   }
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    if (a.key != b.key) return a.key < b.key;
-    if (a.time != b.time) return a.time < b.time;
-    return a.qso < b.qso;
-  });
+  std::sort(entries.begin(), entries.end());
   m_callKeys.resize(entries.size());
   m_callQsos.resize(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -40,14 +33,16 @@ void QsoIndex::Build(const ContestLog& log) {
     m_callQsos[i] = entries[i].qso;
   }
 
-  for (Entry& entry : entries) entry.key = BandModeOf(qsos[entry.qso]);
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    if (a.key != b.key) return a.key < b.key;
-    if (a.time != b.time) return a.time < b.time;
-    return a.qso < b.qso;
+  m_timeQsos.clear();
+  if (m_inTimeOrder) return;
+  m_timeQsos = m_callQsos;
+  std::sort(m_timeQsos.begin(), m_timeQsos.end(), [&](uint32_t a, uint32_t b) {
+    const uint32_t keyA = BandModeOf(qsos[a]);
+    const uint32_t keyB = BandModeOf(qsos[b]);
+    if (keyA != keyB) return keyA < keyB;
+    if (qsos[a].time != qsos[b].time) return qsos[a].time < qsos[b].time;
+    return a < b;
   });
-  m_timeQsos.resize(entries.size());
-  for (size_t i = 0; i < entries.size(); ++i) m_timeQsos[i] = entries[i].qso;
 }
 
 QsoIndex::Run QsoIndex::WithCall(uint32_t call, uint32_t bandMode) const {
@@ -56,20 +51,5 @@ QsoIndex::Run QsoIndex::WithCall(uint32_t call, uint32_t bandMode) const {
   Run run;
   run.first = m_callQsos.data() + (range.first - m_callKeys.begin());
   run.last = m_callQsos.data() + (range.second - m_callKeys.begin());
-  return run;
-}
-
-QsoIndex::Run QsoIndex::Near(const ContestLog& log, uint32_t bandMode, int64_t from,
-                             int64_t to) const {
-  const QsoArray& qsos = log.qsos;
-  const auto before = [&](uint32_t qso, int64_t time) {
-    const uint32_t key = BandModeOf(qsos[qso]);
-    return key < bandMode || (key == bandMode && qsos[qso].time < time);
-  };
-  const auto first = std::lower_bound(m_timeQsos.begin(), m_timeQsos.end(), from, before);
-  const auto last = std::lower_bound(first, m_timeQsos.end(), to + 1, before);
-  Run run;
-  run.first = m_timeQsos.data() + (first - m_timeQsos.begin());
-  run.last = m_timeQsos.data() + (last - m_timeQsos.begin());
   return run;
 }

@@ -4,6 +4,7 @@
 // by band, mode and time. Only readable lines are held (rejected and duplicate ones too: they
 // still show that a QSO was made). Positions are indexes into the log's QSOs.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,7 @@ inline uint32_t BandModeOf(const LogQso& qso) {
 
 class QsoIndex {
  public:
-  // A run of positions, in time order.
+  // A run of positions.
   struct Run {
     const uint32_t* first = nullptr;
     const uint32_t* last = nullptr;
@@ -26,13 +27,40 @@ class QsoIndex {
 
   void Build(const ContestLog& log);
 
-  // The QSOs with the call (upper case) on the band and mode.
+  // The QSOs with the call (upper case) on the band and mode, in log order.
   Run WithCall(uint32_t call, uint32_t bandMode) const;
-  // The QSOs on the band and mode whose time as logged lies in [from, to].
-  Run Near(const ContestLog& log, uint32_t bandMode, int64_t from, int64_t to) const;
+
+  // Calls `visit` with each QSO on the band and mode whose time as logged lies in [from, to].
+  template <class Visit>
+  void ForEachNear(const ContestLog& log, uint32_t bandMode, int64_t from, int64_t to,
+                   Visit visit) const {
+    const QsoArray& qsos = log.qsos;
+    if (m_inTimeOrder) {
+      // The log itself, in time order, is the index.
+      const LogQso* first =
+          std::lower_bound(qsos.begin(), qsos.end(), from,
+                           [](const LogQso& qso, int64_t time) { return qso.time < time; });
+      for (const LogQso* qso = first; qso != qsos.end() && qso->time <= to; ++qso) {
+        if (BandModeOf(*qso) == bandMode) visit(static_cast<uint32_t>(qso - qsos.begin()));
+      }
+      return;
+    }
+    const auto before = [&](uint32_t qso, int64_t time) {
+      const uint32_t key = BandModeOf(qsos[qso]);
+      return key < bandMode || (key == bandMode && qsos[qso].time < time);
+    };
+    auto at = std::lower_bound(m_timeQsos.begin(), m_timeQsos.end(), from, before);
+    for (; at != m_timeQsos.end() && BandModeOf(qsos[*at]) == bandMode && qsos[*at].time <= to;
+         ++at) {
+      visit(*at);
+    }
+  }
 
  private:
   std::vector<uint64_t> m_callKeys;  // call << 32 | band and mode, sorted
-  std::vector<uint32_t> m_callQsos;  // the QSO of each key; a key's QSOs in time order
-  std::vector<uint32_t> m_timeQsos;  // by band and mode, then time
+  std::vector<uint32_t> m_callQsos;  // the QSO of each key; a key's QSOs in log order
+  // Whether every line of the log is readable and in time order; if not, m_timeQsos holds the
+  // readable QSOs by band and mode, then time.
+  bool m_inTimeOrder = false;
+  std::vector<uint32_t> m_timeQsos;
 };

@@ -36,12 +36,12 @@ std::string RejectionText(const Contest& contest, const ContestLog& log, const L
     }
     return "the line cannot be read";
   }
-  std::string marker = RejectionMarker(qso.rejection);
+  std::string marker = RejectionMarker(qso.Rejection());
   while (!marker.empty() && marker.front() == ' ') marker.erase(0, 1);
   if (marker.size() > 4 && marker.compare(marker.size() - 4, 4, " !!!") == 0) {
     marker.resize(marker.size() - 4);
   }
-  switch (qso.rejection) {
+  switch (qso.Rejection()) {
     case QsoRejection::kWrongBand: {
       const std::string_view band = contest.bands.Text(qso.band);
       return marker + ": " +

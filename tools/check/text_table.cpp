@@ -22,6 +22,7 @@ uint32_t TextTable::Intern(std::string_view text) {
   const size_t place = PlaceOf(text, hash);
   if (m_table[place] != kNone) return m_table[place];
   m_texts.emplace_back(text);
+  m_views.push_back(m_texts.back());
   m_hashes.push_back(hash);
   m_table[place] = static_cast<uint32_t>(m_texts.size() - 1);
   return m_table[place];
@@ -36,7 +37,7 @@ size_t TextTable::PlaceOf(std::string_view text, uint64_t hash) const {
   for (size_t place = static_cast<size_t>(hash) & mask;; place = (place + 1) & mask) {
     const uint32_t number = m_table[place];
     if (number == kNone) return place;
-    if (m_hashes[number] == hash && m_texts[number] == text) return place;
+    if (m_hashes[number] == hash && m_views[number] == text) return place;
   }
 }
 

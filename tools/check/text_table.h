@@ -17,14 +17,15 @@ class TextTable {
   uint32_t Intern(std::string_view text);
   // The number of the text, or kNone.
   uint32_t Find(std::string_view text) const;
-  std::string_view Text(uint32_t number) const { return m_texts[number]; }
+  std::string_view Text(uint32_t number) const { return m_views[number]; }
   size_t Size() const { return m_texts.size(); }
 
  private:
   size_t PlaceOf(std::string_view text, uint64_t hash) const;
   void Grow();
 
-  std::deque<std::string> m_texts;  // by number; a deque, so that views into them stay valid
-  std::vector<uint64_t> m_hashes;   // by number
-  std::vector<uint32_t> m_table;    // numbers by hash, linear probing; a power of two, or none
+  std::deque<std::string> m_texts;        // by number; a deque, so that views into them stay valid
+  std::vector<std::string_view> m_views;  // by number, into m_texts
+  std::vector<uint64_t> m_hashes;         // by number
+  std::vector<uint32_t> m_table;  // numbers by hash, linear probing; a power of two, or none
 };

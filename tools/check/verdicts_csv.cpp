@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "tools/check/result_files.h"
 #include "tools/check/result_rows.h"
 #include "tools/check/result_text.h"
@@ -19,69 +21,94 @@ void AppendNumber(uint32_t value, std::string* text) {
 
 // "YYYY-MM-DD HHMM"; the date of the last time written is kept, as a log's QSOs share a day
 // or two.
-void AppendTime(int64_t minutes, std::string* row) {
-  static thread_local int64_t lastDay = INT64_MIN;
-  static thread_local std::string lastDate;
-  const int64_t day = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
-  if (day != lastDay) {
-    lastDate = FormatMinutes(day * 1440).substr(0, 11);
-    lastDay = day;
+class TimeText {
+ public:
+  void Append(int64_t minutes, std::string* row) {
+    const int64_t day = (minutes >= 0 ? minutes : minutes - 1439) / 1440;
+    if (day != m_day) {
+      m_date = FormatMinutes(day * 1440).substr(0, 11);
+      m_day = day;
+    }
+    const int64_t ofDay = minutes - day * 1440;
+    const char digits[4] = {
+        static_cast<char>('0' + ofDay / 600), static_cast<char>('0' + ofDay / 60 % 10),
+        static_cast<char>('0' + ofDay % 60 / 10), static_cast<char>('0' + ofDay % 10)};
+    row->append(m_date);
+    row->append(digits, sizeof digits);
   }
-  const int64_t ofDay = minutes - day * 1440;
-  row->append(lastDate);
-  row->push_back(static_cast<char>('0' + ofDay / 600));
-  row->push_back(static_cast<char>('0' + ofDay / 60 % 10));
-  row->push_back(static_cast<char>('0' + ofDay % 60 / 10));
-  row->push_back(static_cast<char>('0' + ofDay % 10));
+
+ private:
+  int64_t m_day = INT64_MIN;
+  std::string m_date;
+};
+
+bool NeedsQuotes(std::string_view text) {
+  for (const char c : text) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  }
+  return false;
 }
 
 void AppendField(std::string_view text, std::string* row) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    row->append(text);
-  } else {
+  if (NeedsQuotes(text)) {
     row->append(CsvField(text));
+  } else {
+    row->append(text);
   }
 }
 
-void AppendRow(const Contest& contest, const ContestLog& log, const LogQso& qso,
-               std::string* rows) {
-  AppendField(log.call, rows);
-  rows->push_back(',');
-  AppendNumber(qso.line, rows);
-  rows->push_back(',');
-  if (qso.Readable()) {
-    AppendField(contest.calls.Text(qso.loggedCall), rows);
-    rows->push_back(',');
-    AppendField(contest.bands.Text(qso.band), rows);
-    rows->push_back(',');
-    AppendField(contest.modes.Text(qso.mode), rows);
-    rows->push_back(',');
-    AppendTime(qso.time, rows);
-  } else {
-    rows->append(",,,");
+// Writes the rows of the logs' QSO lines.
+class VerdictRows {
+ public:
+  explicit VerdictRows(const Contest& contest) : m_contest(contest) {
+    for (const ContestLog& log : contest.logs) {
+      m_logCalls.push_back(CsvField(log.call) + ",");
+    }
   }
-  rows->push_back(',');
-  rows->append(VerdictName(qso.verdict));
-  rows->push_back(',');
-  if (qso.counterpartLog != kNoIndex) {
-    const ContestLog& other = contest.logs[qso.counterpartLog];
-    AppendField(other.call, rows);
+
+  void Append(uint32_t logIndex, const LogQso& qso, std::string* rows) {
+    rows->append(m_logCalls[logIndex]);
+    AppendNumber(qso.line, rows);
     rows->push_back(',');
-    AppendNumber(other.qsos[qso.counterpartQso].line, rows);
-  } else {
+    if (qso.Readable()) {
+      AppendField(m_contest.calls.Text(qso.loggedCall), rows);
+      rows->push_back(',');
+      AppendField(m_contest.bands.Text(qso.band), rows);
+      rows->push_back(',');
+      AppendField(m_contest.modes.Text(qso.mode), rows);
+      rows->push_back(',');
+      m_time.Append(qso.time, rows);
+    } else {
+      rows->append(",,,");
+    }
     rows->push_back(',');
+    rows->append(VerdictName(qso.verdict));
+    rows->push_back(',');
+    if (qso.counterpartLog != kNoIndex) {
+      rows->append(m_logCalls[qso.counterpartLog]);
+      AppendNumber(qso.counterpartLine, rows);
+    } else {
+      rows->push_back(',');
+    }
+    rows->push_back('\n');
   }
-  rows->push_back('\n');
-}
+
+ private:
+  const Contest& m_contest;
+  std::vector<std::string> m_logCalls;  // each log's call as a field, with its comma
+  TimeText m_time;
+};
 
 }  // namespace
 
 bool WriteVerdicts(const Contest& contest, OutputFiles* files, std::string* reason) {
   if (!files->Begin("verdicts.csv", reason)) return false;
   std::string rows = "log,line,call,band,mode,time,verdict,counterpart_log,counterpart_line\n";
+  VerdictRows verdicts(contest);
   for (const ContestLog* log : LogsByCall(contest)) {
+    const uint32_t logIndex = static_cast<uint32_t>(log - contest.logs.data());
     for (const LogQso& qso : log->qsos) {
-      AppendRow(contest, *log, qso, &rows);
+      verdicts.Append(logIndex, qso, &rows);
       if (rows.size() >= kPieceBytes) {
         files->Write(rows);
         rows.clear();
