@@ -30,6 +30,7 @@ constexpr int kExitUsage = 2;
 struct Options {
   std::vector<long long> sizes = {200000, 600000, 2000000};  // QSO lines
   int qsosPerLog = 1000;
+  int runs = 3;
   std::string dir = "kelm-check-bench";
   bool keep = false;
   bool help = false;
@@ -47,6 +48,7 @@ takes per QSO line (the growth of the process's peak resident memory; Linux only
 Options:
   --sizes N,N,...     QSO lines of each contest; default: 200000,600000,2000000
   --qsos-per-log N    QSO lines per log, about; default: 1000
+  --runs N            runs of each step on the same files; the least time counts; default: 3
   --dir FOLDER        working folder, emptied first; default: kelm-check-bench
   --keep              leave the generated logs and the results in FOLDER
   -h, --help          this text
@@ -56,7 +58,8 @@ Options:
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const bool takesValue = arg == "--sizes" || arg == "--qsos-per-log" || arg == "--dir";
+    const bool takesValue =
+        arg == "--sizes" || arg == "--qsos-per-log" || arg == "--dir" || arg == "--runs";
     if (takesValue && i + 1 >= argc) {
       *error = arg + " needs a value";
       return false;
@@ -69,6 +72,12 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
       options->keep = true;
     } else if (arg == "--dir") {
       options->dir = argv[++i];
+    } else if (arg == "--runs") {
+      options->runs = std::atoi(argv[++i]);
+      if (options->runs < 1 || options->runs > 100) {
+        *error = "--runs wants 1 to 100";
+        return false;
+      }
     } else if (arg == "--qsos-per-log") {
       options->qsosPerLog = std::atoi(argv[++i]);
       if (options->qsosPerLog < 10 || options->qsosPerLog > 100000) {
@@ -155,6 +164,42 @@ double ReadAndParse(const std::vector<std::string>& files, long long* qsos) {
   return ProcessorSeconds() - start;
 }
 
+// One run of each step over the files; the memory is that of this run's check.
+Figures MeasureOnce(const std::vector<std::string>& files, const std::string& folder,
+                    int startHour) {
+  Figures figures;
+  std::string error;
+  figures.parse = ReadAndParse(files, &figures.lines);
+  const long long before = ResidentBytes();
+  const bool peakReset = ResetPeak();
+  std::ostringstream quiet;
+  Progress progress(quiet, false, "kelm_check");
+  Contest contest;
+  std::vector<SetAsideFile> setAside;
+  double start = ProcessorSeconds();
+  ReadContestLogs(files, &contest, &setAside, &progress);
+  figures.read = ProcessorSeconds() - start;
+  CheckOptions checkOptions;
+  checkOptions.start = ClockTime{startHour, 0, 0};
+  FixContestStart(checkOptions, &contest);
+  start = ProcessorSeconds();
+  CheckContest(&contest, &progress);
+  figures.check = ProcessorSeconds() - start;
+  std::error_code failed;
+  fs::remove_all(folder + "/results", failed);
+  start = ProcessorSeconds();
+  OutputFiles outputs(folder + "/results");
+  if (!outputs.Prepare(&error) || !WriteResults(contest, setAside, &outputs, &error) ||
+      !outputs.Commit(&error)) {
+    throw std::runtime_error(error);
+  }
+  figures.write = ProcessorSeconds() - start;
+  const long long peak = PeakResidentBytes();
+  if (peakReset && peak > 0 && before > 0) figures.bytes = peak - before;
+  figures.logs = contest.logs.size();
+  return figures;
+}
+
 Figures Measure(long long size, const Options& options) {
   const std::string folder = options.dir + "/contest-" + std::to_string(size);
   ContestPlan plan;
@@ -172,40 +217,24 @@ Figures Measure(long long size, const Options& options) {
       std::ofstream(folder + "/logs/" + log.fileName, std::ios::binary) << log.text;
     }
   }
-  Figures figures;
   std::vector<std::string> files;
   std::string error;
   if (!GatherLogFiles({folder + "/logs"}, &files, &error)) throw std::runtime_error(error);
-  figures.parse = ReadAndParse(files, &figures.lines);
-
   std::cerr << "kelm_check_bench: " << size << " QSO lines: checking\n";
-  const long long before = ResidentBytes();
-  const bool peakReset = ResetPeak();
-  std::ostringstream quiet;
-  Progress progress(quiet, false, "kelm_check");
-  Contest contest;
-  std::vector<SetAsideFile> setAside;
-  double start = ProcessorSeconds();
-  ReadContestLogs(files, &contest, &setAside, &progress);
-  figures.read = ProcessorSeconds() - start;
-  CheckOptions checkOptions;
-  checkOptions.start = ClockTime{plan.startHour, 0, 0};
-  FixContestStart(checkOptions, &contest);
-  start = ProcessorSeconds();
-  CheckContest(&contest, &progress);
-  figures.check = ProcessorSeconds() - start;
-  start = ProcessorSeconds();
-  OutputFiles outputs(folder + "/results");
-  if (!outputs.Prepare(&error) || !WriteResults(contest, setAside, &outputs, &error) ||
-      !outputs.Commit(&error)) {
-    throw std::runtime_error(error);
+  Figures best;
+  for (int run = 0; run < options.runs; ++run) {
+    const Figures figures = MeasureOnce(files, folder, plan.startHour);
+    if (run == 0) {
+      best = figures;
+      continue;
+    }
+    best.parse = std::min(best.parse, figures.parse);
+    best.read = std::min(best.read, figures.read);
+    best.check = std::min(best.check, figures.check);
+    best.write = std::min(best.write, figures.write);
   }
-  figures.write = ProcessorSeconds() - start;
-  const long long peak = PeakResidentBytes();
-  if (peakReset && peak > 0 && before > 0) figures.bytes = peak - before;
-  figures.logs = contest.logs.size();
   if (!options.keep) fs::remove_all(folder);
-  return figures;
+  return best;
 }
 
 std::string Table(const std::vector<Figures>& all) {
@@ -251,8 +280,8 @@ int main(int argc, char** argv) {
       all.push_back(Measure(size, options));
       std::cerr << Table({all.back()});
     }
-    std::cout << "kelm_check_bench: one run per size; processor seconds of each step, memory as "
-                 "the growth of the peak resident memory during the check\n\n"
+    std::cout << "kelm_check_bench: processor seconds of each step, the least of " << options.runs
+              << " runs; memory as the growth of the peak resident memory during the check\n\n"
               << Table(all);
     return kExitOk;
   } catch (const std::exception& failure) {

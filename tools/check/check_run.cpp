@@ -72,7 +72,7 @@ void FixContestStart(const CheckOptions& options, Contest* contest) {
     if (log.superseded) continue;
     int64_t first = INT64_MAX;
     for (const LogQso& qso : log.qsos) {
-      if (qso.Readable()) first = std::min(first, qso.time);
+      if (qso.Readable()) first = std::min(first, qso.Time());
     }
     if (first == INT64_MAX) continue;
     ++hours[HourOf(first)];
@@ -97,7 +97,7 @@ void CheckContest(Contest* contest, Progress* progress) {
     progress->Show("judging by the rules", i, count);
     if (contest->logs[i].superseded) continue;
     contest->logs[i].claimed = rules.Apply(contest, i, 0);
-    indexes[i].Build(contest->logs[i]);
+    indexes[i].Build(contest->logs[i], &contest->memory);
   }
   // Each log judged as its clock kept time; its time differences against the others show
   // whether it did.

@@ -61,7 +61,7 @@ void GatherDifferences(const Contest& contest, const std::vector<QsoIndex>& inde
     if (other == kNoIndex || other == logIndex) continue;
     const ContestLog& otherLog = contest.logs[other];
     for (const uint32_t match : indexes[other].WithCall(log.callId, BandModeOf(qso))) {
-      const int64_t difference = qso.time - otherLog.CorrectedTime(otherLog.qsos[match]);
+      const int64_t difference = qso.Time() - otherLog.CorrectedTime(otherLog.qsos[match]);
       if (difference >= -kLargestOffset && difference <= kLargestOffset) {
         differences->push_back(difference);
       }

@@ -65,7 +65,9 @@ void BandTally::Add(const BandTally& other) {
 
 std::string_view ContestLog::LineOf(const LogQso& qso) const {
   const std::string_view rest = text.View().substr(qso.offset);
-  return rest.substr(0, rest.find_first_of("\r\n"));
+  size_t end = 0;
+  while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r') ++end;
+  return rest.substr(0, end);
 }
 
 int64_t MinutesOf(int year, int month, int day, int hour, int minute) {

@@ -16,7 +16,6 @@
 
 #include "engine/kelm_rules.h"
 #include "tools/check/bulk_memory.h"
-#include "tools/check/exchange_key.h"
 #include "tools/check/text_table.h"
 #include "tools/check/verdict.h"
 
@@ -43,28 +42,38 @@ class LogText {
 
 // One QSO line of a log.
 struct LogQso {
-  int64_t time = 0;  // minutes since 1900-01-01 00:00, as logged
-  ExchangeKeys sent;
-  ExchangeKeys received;
+  // The numbers of the exchanges sent and received (ExchangeKey), without a leading report.
+  uint64_t sent = 0;
+  uint64_t received = 0;
+  // Minutes since 1900-01-01 00:00, as logged: every date the reader takes (to 9999) fits.
+  uint32_t minutes = 0;
   uint32_t offset = 0;                     // of the line in the log's text
   uint32_t line = 0;                       // from 1
   uint32_t call = TextTable::kNone;        // the call in upper case; kNone: the line cannot be read
   uint32_t loggedCall = TextTable::kNone;  // the call as logged
-  uint32_t mode = 0;                       // Contest::modes
   // What the checker found: the line that confirmed or was matched (for a dupe, the first QSO
   // of its key in the same log), by log and QSO, and that line's number.
   uint32_t counterpartLog = kNoIndex;
   uint32_t counterpartQso = kNoIndex;
   uint32_t counterpartLine = 0;
-  uint16_t band = 0;            // Contest::bands
-  uint8_t rejection = 0;        // QsoRejection, by the plug-in's checks
-  bool noExchangeSent = false;  // the line shows no exchange sent at all
+  uint16_t mode = 0;      // Contest::modes
+  uint8_t band = 0;       // Contest::bands
+  uint8_t rejection = 0;  // QsoRejection, by the plug-in's checks
   Verdict verdict = Verdict::kRejected;
-  uint8_t tour = 1;  // 1 or 2, by the clock-corrected time
+  uint8_t tour = 1;         // 1 or 2, by the clock-corrected time
+  bool noExchangeSent : 1;  // the line shows no exchange sent at all
+  bool sentReport : 1;      // a report was taken off the front of the exchange sent
+  bool receivedReport : 1;  // and of the exchange received
 
+  LogQso() : noExchangeSent(false), sentReport(false), receivedReport(false) {}
+
+  int64_t Time() const { return minutes; }
   bool Readable() const { return call != TextTable::kNone; }
   QsoRejection Rejection() const { return static_cast<QsoRejection>(rejection); }
 };
+
+// The QSOs are most of a run's memory.
+static_assert(sizeof(LogQso) <= 56, "a QSO record takes no more than 56 bytes");
 
 // A log's QSOs, in room taken for all of them beforehand from the run's bulk memory.
 class QsoArray {
@@ -137,7 +146,7 @@ struct ContestLog {
   // The QSO line's text, without its line end.
   std::string_view LineOf(const LogQso& qso) const;
   // Its time with the clock's offset taken out.
-  int64_t CorrectedTime(const LogQso& qso) const { return qso.time - offset; }
+  int64_t CorrectedTime(const LogQso& qso) const { return qso.Time() - offset; }
 };
 
 // Everything one run checks.
@@ -146,8 +155,8 @@ struct Contest {
   TextTable calls;    // upper-case and logged calls alike
   TextTable bands;
   TextTable modes;
-  std::unordered_map<uint32_t, uint16_t> bandOfKilohertz;  // the bands of frequencies met
-  std::vector<ContestLog> logs;                            // in the order read
+  std::unordered_map<uint32_t, uint8_t> bandOfKilohertz;  // the bands of frequencies met
+  std::vector<ContestLog> logs;                           // in the order read
   std::vector<uint32_t> logOfCall;  // by call number: the checked log of that call, or kNoIndex
   int startHour = 0;
   std::string date;  // "YYYY-MM-DD", for the titles

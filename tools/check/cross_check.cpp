@@ -5,6 +5,7 @@
 
 #include "tools/cabrillo_reader.h"
 #include "tools/check/clock_offsets.h"
+#include "tools/check/exchange_key.h"
 #include "tools/check/near_calls.h"
 
 namespace {
@@ -109,7 +110,7 @@ void CrossChecker::Judge(uint32_t logIndex, LogQso* qso, std::vector<int64_t>* d
     for (const uint32_t match : m_indexes[other].WithCall(log.callId, bandMode)) {
       Consider(log, *qso, time, other, match, &best);
       if (differences) {
-        const int64_t difference = qso->time - otherLog.CorrectedTime(otherLog.qsos[match]);
+        const int64_t difference = qso->Time() - otherLog.CorrectedTime(otherLog.qsos[match]);
         if (difference >= -kLargestOffset && difference <= kLargestOffset) {
           differences->push_back(difference);
         }
@@ -167,13 +168,20 @@ void CrossChecker::Settle(LogQso* qso, const Candidate& counterpart, Verdict ver
 bool ExchangeAgrees(const ContestLog& log, const LogQso& qso, const ContestLog& otherLog,
                     const LogQso& other) {
   if (other.noExchangeSent) return true;
-  const uint64_t received[] = {qso.received.number, qso.received.whole};
-  const uint64_t sent[] = {other.sent.number, other.sent.whole};
-  for (int r = 0; r < 2; ++r) {
-    for (int s = 0; s < 2; ++s) {
-      if (received[r] != sent[s]) continue;
-      if (IsWholeKey(received[r]) ||
-          ExchangeText(log, qso, false, r == 1) == ExchangeText(otherLog, other, true, s == 1)) {
+  if (qso.received == other.sent &&
+      (IsWholeKey(qso.received) ||
+       ExchangeText(log, qso, false, false) == ExchangeText(otherLog, other, true, false))) {
+    return true;
+  }
+  if (!qso.receivedReport && !other.sentReport) return false;
+  // A report taken off one side may have been part of the number ("45 012" without report).
+  for (const bool receivedWhole : {false, true}) {
+    for (const bool sentWhole : {false, true}) {
+      if (!receivedWhole && !sentWhole) continue;  // compared above
+      if (receivedWhole && !qso.receivedReport) continue;
+      if (sentWhole && !other.sentReport) continue;
+      if (ExchangeText(log, qso, false, receivedWhole) ==
+          ExchangeText(otherLog, other, true, sentWhole)) {
         return true;
       }
     }

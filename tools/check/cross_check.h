@@ -56,7 +56,9 @@ class CrossChecker {
   std::vector<uint32_t> m_holders;  // by call: how many checked logs hold it
 };
 
-// True when the exchange received on `qso` agrees with the exchange sent on `other`: equal in
-// either reading (ExchangeKeys). A line that shows no exchange sent holds nothing against it.
+// True when the exchange received on `qso` agrees with the exchange sent on `other`: their
+// numbers are equal, with a leading report taken off, or either side read with its report
+// kept (so that "45 012" logged without a report still reads as 45012). A line that shows no
+// exchange sent holds nothing against it.
 bool ExchangeAgrees(const ContestLog& log, const LogQso& qso, const ContestLog& otherLog,
                     const LogQso& other);

@@ -11,11 +11,3 @@ uint64_t ExchangeKey(std::string_view text);
 inline bool IsWholeKey(uint64_t key) {
   return (key & 0xff) != 0;
 }
-
-// An exchange in the two readings the checker compares: the number without a leading signal
-// report (as the Cabrillo reader splits it), and every column joined (the same when no report
-// was taken off), so that "45 012" logged without a report still reads as 45012.
-struct ExchangeKeys {
-  uint64_t number = 0;
-  uint64_t whole = 0;
-};

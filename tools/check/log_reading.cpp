@@ -7,6 +7,7 @@
 #include "common/string_util.h"
 #include "tools/band_plan.h"
 #include "tools/cabrillo_reader.h"
+#include "tools/check/exchange_key.h"
 #include "tools/log_reader.h"
 #include "tools/utf8_files.h"
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Mode numbers beyond this share one text: they are rejected by the rules either way.
-constexpr uint32_t kMostModes = (1u << 24) - 1;
+constexpr uint32_t kMostModes = UINT16_MAX;
 const char kOtherMode[] = "(other)";
 
 std::string Upper(std::string_view text) {
@@ -30,14 +31,13 @@ std::string Trimmed(std::string_view text) {
   return Trim(std::string(text));
 }
 
-// The exchange's keys; `number` gets its number, the report taken off.
-ExchangeKeys KeysOf(std::string_view columns, std::string* number) {
-  std::string report;
-  SplitCabrilloExchange(columns, &report, number);
-  ExchangeKeys keys;
-  keys.number = ExchangeKey(*number);
-  keys.whole = report.empty() ? keys.number : ExchangeKey(report + *number);
-  return keys;
+// The key of an exchange's number; `number` gets the number, the report taken off, and
+// `report` whether there was one.
+uint64_t KeyOf(std::string_view columns, std::string* number, bool* report) {
+  std::string reportText;
+  SplitCabrilloExchange(columns, &reportText, number);
+  *report = !reportText.empty();
+  return ExchangeKey(*number);
 }
 
 class LogReader {
@@ -91,40 +91,45 @@ class LogReader {
     }
     qso.band = BandOf(columns.freqHz);
     qso.mode = ModeOf(columns.mode);
-    qso.time = MinutesOf(columns.date.year, columns.date.month, columns.date.day, columns.time.hour,
-                         columns.time.minute);
+    qso.minutes =
+        static_cast<uint32_t>(MinutesOf(columns.date.year, columns.date.month, columns.date.day,
+                                        columns.time.hour, columns.time.minute));
     qso.loggedCall = m_contest->calls.Intern(columns.call);
     const bool upper = std::none_of(columns.call.begin(), columns.call.end(),
                                     [](char c) { return c >= 'a' && c <= 'z'; });
     qso.call = upper ? qso.loggedCall : m_contest->calls.Intern(Upper(columns.call));
     std::string sent;
     std::string received;
-    qso.sent = KeysOf(columns.sent, &sent);
-    qso.received = KeysOf(columns.received, &received);
+    bool sentReport = false;
+    bool receivedReport = false;
+    qso.sent = KeyOf(columns.sent, &sent, &sentReport);
+    qso.received = KeyOf(columns.received, &received, &receivedReport);
+    qso.sentReport = sentReport;
+    qso.receivedReport = receivedReport;
     qso.noExchangeSent = columns.sent.empty();
     qso.rejection = static_cast<uint8_t>(
         JudgeQso(m_contest->bands.Text(qso.band), m_contest->modes.Text(qso.mode), sent, received));
-    m_log->lastTime = std::max(m_log->lastTime, qso.time);
+    m_log->lastTime = std::max(m_log->lastTime, qso.Time());
     m_log->qsos.push_back(qso);
   }
 
   // The number of the band of a frequency; the bands of the frequencies met are kept.
-  uint16_t BandOf(unsigned int hz) {
+  uint8_t BandOf(unsigned int hz) {
     const auto known = m_contest->bandOfKilohertz.find(hz / 1000);
     if (known != m_contest->bandOfKilohertz.end()) return known->second;
-    const uint16_t band = static_cast<uint16_t>(m_contest->bands.Intern(BandOfFrequency(hz)));
+    const uint8_t band = static_cast<uint8_t>(m_contest->bands.Intern(BandOfFrequency(hz)));
     m_contest->bandOfKilohertz.emplace(hz / 1000, band);
     return band;
   }
 
   // The number of the host's mode of a mode code; the last code met is kept.
-  uint32_t ModeOf(std::string_view code) {
+  uint16_t ModeOf(std::string_view code) {
     if (!m_lastModeCode.empty() && code == m_lastModeCode) return m_lastMode;
     const std::string mode = HostModeOfCode(code);
     const bool room = m_contest->modes.Size() < kMostModes;
-    m_lastMode = room || m_contest->modes.Find(mode) != TextTable::kNone
-                     ? m_contest->modes.Intern(mode)
-                     : m_contest->modes.Intern(kOtherMode);
+    m_lastMode = static_cast<uint16_t>(room || m_contest->modes.Find(mode) != TextTable::kNone
+                                           ? m_contest->modes.Intern(mode)
+                                           : m_contest->modes.Intern(kOtherMode));
     m_lastModeCode.assign(code);
     return m_lastMode;
   }
@@ -132,7 +137,7 @@ class LogReader {
   Contest* m_contest;
   ContestLog* m_log;
   std::string m_lastModeCode;
-  uint32_t m_lastMode = 0;
+  uint16_t m_lastMode = 0;
 };
 
 }  // namespace

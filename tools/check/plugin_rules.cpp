@@ -68,7 +68,7 @@ ScoreTable PluginRules::Apply(Contest* contest, uint32_t logIndex, int offset) {
     qso.counterpartLine = 0;
     qso.verdict = Verdict::kRejected;
     if (!qso.Readable()) continue;
-    const char* tour = TourOf(HourOf(qso.time - offset), contest->startHour);
+    const char* tour = TourOf(HourOf(qso.Time() - offset), contest->startHour);
     qso.tour = static_cast<uint8_t>(TourNumber(tour));
     if (qso.Rejection() != QsoRejection::kNone) continue;
     // A QSO after the first of its key is a duplicate of the QSOs before it.

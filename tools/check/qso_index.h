@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/check/bulk_memory.h"
 #include "tools/check/contest_log.h"
 
 // A band and a mode as one number.
@@ -25,9 +26,11 @@ class QsoIndex {
     const uint32_t* end() const { return last; }
   };
 
-  void Build(const ContestLog& log);
+  // Makes the index of the log, with its table in `memory` (which must outlive it).
+  void Build(const ContestLog& log, BulkMemory* memory);
 
-  // The QSOs with the call (upper case) on the band and mode, in log order.
+  // The QSOs with the call (upper case) on the band and mode, in log order. Valid as long as
+  // the index.
   Run WithCall(uint32_t call, uint32_t bandMode) const;
 
   // Calls `visit` with each QSO on the band and mode whose time as logged lies in [from, to].
@@ -39,26 +42,39 @@ class QsoIndex {
       // The log itself, in time order, is the index.
       const LogQso* first =
           std::lower_bound(qsos.begin(), qsos.end(), from,
-                           [](const LogQso& qso, int64_t time) { return qso.time < time; });
-      for (const LogQso* qso = first; qso != qsos.end() && qso->time <= to; ++qso) {
+                           [](const LogQso& qso, int64_t time) { return qso.Time() < time; });
+      for (const LogQso* qso = first; qso != qsos.end() && qso->Time() <= to; ++qso) {
         if (BandModeOf(*qso) == bandMode) visit(static_cast<uint32_t>(qso - qsos.begin()));
       }
       return;
     }
     const auto before = [&](uint32_t qso, int64_t time) {
       const uint32_t key = BandModeOf(qsos[qso]);
-      return key < bandMode || (key == bandMode && qsos[qso].time < time);
+      return key < bandMode || (key == bandMode && qsos[qso].Time() < time);
     };
     auto at = std::lower_bound(m_timeQsos.begin(), m_timeQsos.end(), from, before);
-    for (; at != m_timeQsos.end() && BandModeOf(qsos[*at]) == bandMode && qsos[*at].time <= to;
+    for (; at != m_timeQsos.end() && BandModeOf(qsos[*at]) == bandMode && qsos[*at].Time() <= to;
          ++at) {
       visit(*at);
     }
   }
 
  private:
-  std::vector<uint64_t> m_callKeys;  // call << 32 | band and mode, sorted
-  std::vector<uint32_t> m_callQsos;  // the QSO of each key; a key's QSOs in log order
+  // The QSOs of one call, band and mode: a lone QSO itself in `first`, several as a run of
+  // m_callQsos from `first`. Empty while `count` is 0.
+  struct Slot {
+    uint64_t key;
+    uint32_t first;
+    uint32_t count;
+  };
+  // The place where a key's probe begins, and the empty place where a new key goes.
+  size_t HomeOf(uint64_t key) const;
+  size_t FreePlace(uint64_t key) const;
+
+  // By hash of the key, linear probing, in bulk memory; never full.
+  Slot* m_slots = nullptr;
+  size_t m_places = 0;
+  std::vector<uint32_t> m_callQsos;
   // Whether every line of the log is readable and in time order; if not, m_timeQsos holds the
   // readable QSOs by band and mode, then time.
   bool m_inTimeOrder = false;

@@ -77,7 +77,7 @@ class VerdictRows {
       rows->push_back(',');
       AppendField(m_contest.modes.Text(qso.mode), rows);
       rows->push_back(',');
-      m_time.Append(qso.time, rows);
+      m_time.Append(qso.Time(), rows);
     } else {
       rows->append(",,,");
     }
