@@ -35,7 +35,7 @@ int CheckMain(const std::vector<std::string>& args) {
       std::cout << program << " " STATS_VERSION_TEXT "\n";
       return kCheckOk;
     }
-    return RunCheck(options, program, std::cout, std::cerr);
+    return RunCheck(options, program, std::cout, std::cerr, StderrIsTerminal());
   } catch (const std::exception& failure) {
     std::cerr << program << ": " << failure.what() << "\n";
   } catch (...) {

@@ -139,7 +139,8 @@ Exit codes:
   2  wrong command line
   3  a file or folder named on the command line cannot be read
   4  no log to check (an empty folder, or no file that is a Cabrillo log with a CALLSIGN:)
-  5  the results cannot be written; no result file was changed
+  5  the results cannot be written: the folder cannot be made, or a result file cannot
+     be written or replaced; each result file is then as it was, or whole
   6  the results were written, but some input was set aside: a file that is not a
      Cabrillo log or names no CALLSIGN:, a QSO line that cannot be read, a log without
      END-OF-LOG:, or a log superseded by a later one of the same call; each is named on

@@ -13,7 +13,6 @@
 #include "tools/check/result_files.h"
 #include "tools/check/result_rows.h"
 #include "tools/check/result_text.h"
-#include "tools/console.h"
 
 namespace {
 
@@ -126,14 +125,14 @@ void CheckContest(Contest* contest, Progress* progress) {
 }
 
 int RunCheck(const CheckOptions& options, const std::string& program, std::ostream& out,
-             std::ostream& err) {
+             std::ostream& err, bool showProgress) {
   std::vector<std::string> files;
   std::string error;
   if (!GatherLogFiles(options.inputs, &files, &error)) {
     err << program << ": " << error << "\n";
     return kCheckUnreadable;
   }
-  Progress progress(err, StderrIsTerminal(), program);
+  Progress progress(err, showProgress, program);
   Contest contest;
   std::vector<SetAsideFile> setAside;
   ReadContestLogs(files, &contest, &setAside, &progress);
@@ -165,7 +164,7 @@ int RunCheck(const CheckOptions& options, const std::string& program, std::ostre
   OutputFiles outputs(options.out);
   if (!outputs.Prepare(&error) || !WriteResults(contest, setAside, &outputs, &error) ||
       !outputs.Commit(&error)) {
-    err << program << ": " << error << "; no result was written\n";
+    err << program << ": " << error << "; the results were not written\n";
     return kCheckUnwritable;
   }
   size_t logs = 0;

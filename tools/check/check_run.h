@@ -39,6 +39,6 @@ void FixContestStart(const CheckOptions& options, Contest* contest);
 // the rules again with the clocks corrected, the cross-check and the checked scores.
 void CheckContest(Contest* contest, Progress* progress);
 
-// The whole run: returns the exit code (CheckExit).
+// The whole run: returns the exit code (CheckExit). Progress goes to `err` when `progress`.
 int RunCheck(const CheckOptions& options, const std::string& program, std::ostream& out,
-             std::ostream& err);
+             std::ostream& err, bool progress);

@@ -4,8 +4,13 @@
 
 namespace {
 
+// Texts longer than this are no calls: they are filed and looked up whole only, so that a
+// garbled column costs no more than a call.
+constexpr size_t kLongestCall = 32;
+
 // The text, then the text without each of its characters.
 std::vector<std::string> DroppedForms(std::string_view text) {
+  if (text.size() > kLongestCall) return {std::string(text)};
   std::vector<std::string> forms;
   forms.reserve(text.size() + 1);
   forms.emplace_back(text);

@@ -17,7 +17,8 @@ bool OneEditApart(std::string_view a, std::string_view b);
 // The checked logs whose calls lie one character away from a call. Every text one character
 // away from another shares with it one of its "dropped" forms (the text itself, or the text
 // without one of its characters), so each log's call is filed under those forms and a call's
-// candidates are the logs filed under its own; each is then confirmed with OneEditApart.
+// candidates are the logs filed under its own; each is then confirmed with OneEditApart. A
+// text longer than any call (32 bytes) has no calls near it.
 class NearCalls {
  public:
   explicit NearCalls(const Contest& contest);

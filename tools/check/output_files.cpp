@@ -66,6 +66,15 @@ bool OutputFiles::Add(const std::string& name, std::string_view content, std::st
 }
 
 bool OutputFiles::Commit(std::string* reason) {
+  // A name taken by a folder could not be replaced: found before any file is.
+  for (const std::string& name : m_names) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(PathFromUtf8(PathOf(name)), error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+      *reason = PathOf(name) + ": is there and is no file";
+      return false;
+    }
+  }
   for (size_t i = 0; i < m_names.size(); ++i) {
     std::error_code error;
     fs::rename(PathFromUtf8(PathOf(m_names[i]) + kTemporarySuffix),

@@ -28,8 +28,9 @@ class OutputFiles {
   // A whole file at once.
   bool Add(const std::string& name, std::string_view content, std::string* reason);
 
-  // Moves every written file over its name. False with the reason when one cannot be moved;
-  // those moved before it stay, the rest keep their old content.
+  // Moves every written file over its name. False with the reason when one cannot be moved:
+  // when a name is taken by something that is no file, none is moved; when the system refuses
+  // a move, those moved before it stay and the rest keep their old content.
   bool Commit(std::string* reason);
 
  private:

@@ -7,6 +7,7 @@
 namespace {
 
 const char kNoCategory[] = "(none)";
+constexpr size_t kLongestStem = 40;
 
 bool IsDeviceName(const std::string& stem) {
   static const char* const kDevices[] = {
@@ -25,6 +26,8 @@ std::string Stem(const std::string& call) {
         (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
     stem += kept ? c : '_';
   }
+  // A name the file systems take, whatever the length of the call.
+  if (stem.size() > kLongestStem) stem.resize(kLongestStem);
   return stem.empty() ? "_" : stem;
 }
 

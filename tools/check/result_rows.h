@@ -28,6 +28,6 @@ std::vector<ResultCategory> RankedCategories(const Contest& contest);
 std::vector<const ContestLog*> LogsByCall(const Contest& contest);
 
 // Gives every checked log the name of its report: its call with every character but letters,
-// digits and '-' made '_', then ".txt"; a name taken already (or one that Windows keeps for a
-// device) gets "-2", "-3", ... before ".txt".
+// digits and '-' made '_', cut to 40 characters, then ".txt"; a name taken already (or one
+// that Windows keeps for a device) gets "-2", "-3", ... before ".txt".
 void NameReports(Contest* contest);

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+// A text as the reports show it: one longer than `most` bytes cut there, with " ..." after.
+std::string Shortened(std::string_view text, size_t most = 200);
+
 // "1 log", "2 logs".
 std::string Counted(long long count, const char* one, const char* many);
 

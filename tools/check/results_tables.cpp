@@ -26,6 +26,10 @@ std::vector<std::string> Figures(const ResultRow& row, bool markClaimed) {
   return cells;
 }
 
+// Calls and categories wider than this are cut in the text table, so that a garbled one does
+// not widen every row.
+constexpr size_t kWidestCell = 40;
+
 const char* const kFigureHeads[] = {"lines",  "ok",   "nil", "b-call", "b-exch",  "unique",
                                     "no-log", "dupe", "rej", "clock",  "claimed", "checked"};
 
@@ -60,12 +64,12 @@ std::vector<std::string> SetAsideLines(const Contest& contest,
   for (const ContestLog& log : contest.logs) {
     if (!log.superseded) continue;
     const ContestLog& checked = contest.logs[contest.logOfCall[log.callId]];
-    lines.push_back(log.path + ": superseded: the later log of " + log.call + " is checked (" +
-                    checked.path + ")");
+    lines.push_back(log.path + ": superseded: the later log of " + Shortened(log.call) +
+                    " is checked (" + checked.path + ")");
   }
   for (const ContestLog* log : LogsByCall(contest)) {
     for (const std::string& problem : log->problems) {
-      lines.push_back(log->path + " (" + log->call + "), " + problem);
+      lines.push_back(log->path + " (" + Shortened(log->call) + "), " + Shortened(problem));
     }
   }
   return lines;
@@ -82,7 +86,7 @@ std::vector<std::string> UniqueLines(const Contest& contest) {
         uniques[contest.calls.Text(qso.call)].push_back(qso.line);
     }
     for (const auto& [call, numbers] : uniques) {
-      std::string line = std::string(call) + ", in the log of " + log->call +
+      std::string line = Shortened(call) + ", in the log of " + Shortened(log->call) +
                          (numbers.size() == 1 ? ", line " : ", lines ");
       for (size_t i = 0; i < numbers.size(); ++i) {
         line += (i > 0 ? ", " : "") + std::to_string(numbers[i]);
@@ -97,8 +101,8 @@ std::vector<std::string> ClaimedLines(const Contest& contest) {
   std::vector<std::string> lines;
   for (const ContestLog* log : LogsByCall(contest)) {
     if (!ClaimedLineDiffers(*log)) continue;
-    lines.push_back(log->call + ": CLAIMED-SCORE: " + log->claimedLine + ", by the rules " +
-                    std::to_string(log->claimed.Score()));
+    lines.push_back(Shortened(log->call) + ": CLAIMED-SCORE: " + Shortened(log->claimedLine) +
+                    ", by the rules " + std::to_string(log->claimed.Score()));
   }
   return lines;
 }
@@ -135,7 +139,7 @@ std::string ResultsText(const Contest& contest, const std::vector<SetAsideFile>&
       grid.AddRow(cells);
       anyMark = anyMark || row.claimedDiffers;
     }
-    text += "\n" + category.name + ": " +
+    text += "\n" + Shortened(category.name, kWidestCell) + ": " +
             Counted(static_cast<long long>(category.rows.size()), "log", "logs") + "\n" +
             grid.Text();
   }
@@ -175,13 +179,13 @@ std::string ResultsHtml(const Contest& contest, const std::vector<SetAsideFile>&
       "nil",   "busted call", "busted exchange", "unique",        "no log",
       "dupes", "rejected",    "clock offset",    "claimed score", "checked score"};
   for (const ResultCategory& category : RankedCategories(contest)) {
-    html += "<h2>" + HtmlEscaped(category.name) + "</h2>\n<table>\n<tr>";
+    html += "<h2>" + HtmlEscaped(Shortened(category.name)) + "</h2>\n<table>\n<tr>";
     for (const char* head : kHeads) html += std::string("<th>") + head + "</th>";
     html += "</tr>\n";
     for (const ResultRow& row : category.rows) {
       html += "<tr><td class=\"n\">" + std::to_string(row.rank) + "</td><td><a href=\"" +
-              HtmlEscaped(row.log->reportName) + "\">" + HtmlEscaped(row.log->call) +
-              "</a></td><td>" + HtmlEscaped(row.log->category) + "</td>";
+              HtmlEscaped(row.log->reportName) + "\">" + HtmlEscaped(Shortened(row.log->call)) +
+              "</a></td><td>" + HtmlEscaped(Shortened(row.log->category)) + "</td>";
       for (const std::string& cell : Figures(row, true)) {
         html += "<td class=\"n\">" + HtmlEscaped(cell) + "</td>";
       }

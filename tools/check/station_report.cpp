@@ -8,16 +8,9 @@
 
 namespace {
 
-// Lines quoted in a report are cut to this many bytes.
-constexpr size_t kLongestQuote = 200;
-
-std::string Quoted(std::string_view line) {
-  if (line.size() <= kLongestQuote) return std::string(line);
-  return std::string(line.substr(0, kLongestQuote)) + " ...";
-}
-
 std::string LineRef(const ContestLog& log, const LogQso& qso) {
-  return log.call + "'s line " + std::to_string(qso.line) + ": " + Quoted(log.LineOf(qso));
+  return Shortened(log.call) + "'s line " + std::to_string(qso.line) + ": " +
+         Shortened(log.LineOf(qso));
 }
 
 std::string BandAndMode(const Contest& contest, const LogQso& qso) {
@@ -31,7 +24,7 @@ std::string RejectionText(const Contest& contest, const ContestLog& log, const L
     const std::string prefix = "line " + std::to_string(qso.line) + ": ";
     for (const std::string& problem : log.problems) {
       if (problem.compare(0, prefix.size(), prefix) == 0) {
-        return "the line cannot be read: " + problem.substr(prefix.size());
+        return "the line cannot be read: " + Shortened(problem.substr(prefix.size()));
       }
     }
     return "the line cannot be read";
@@ -43,13 +36,13 @@ std::string RejectionText(const Contest& contest, const ContestLog& log, const L
   }
   switch (qso.Rejection()) {
     case QsoRejection::kWrongBand: {
-      const std::string_view band = contest.bands.Text(qso.band);
+      const std::string band(contest.bands.Text(qso.band));
       return marker + ": " +
              (band.empty() ? "the frequency lies in no band"
                            : std::string(band) + " is not a contest band");
     }
     case QsoRejection::kWrongMode:
-      return marker + ": " + std::string(contest.modes.Text(qso.mode)) + " is not a contest mode";
+      return marker + ": " + Shortened(contest.modes.Text(qso.mode)) + " is not a contest mode";
     case QsoRejection::kNoNumber:
       return marker + ": the number sent or received is missing";
     case QsoRejection::kNone:
@@ -60,20 +53,21 @@ std::string RejectionText(const Contest& contest, const ContestLog& log, const L
 
 // What the report says of one QSO, after its line.
 std::string Explanation(const Contest& contest, const ContestLog& log, const LogQso& qso) {
-  const std::string call(contest.calls.Text(qso.call));
+  if (!qso.Readable()) return RejectionText(contest, log, qso);
+  const std::string call = Shortened(contest.calls.Text(qso.call));
   const ContestLog* counterpartLog =
       qso.counterpartLog != kNoIndex ? &contest.logs[qso.counterpartLog] : nullptr;
   const LogQso* counterpart = counterpartLog ? &counterpartLog->qsos[qso.counterpartQso] : nullptr;
   switch (qso.verdict) {
     case Verdict::kBustedExchange:
-      return "the number received is not the exchange " + counterpartLog->call + " sent; " +
-             LineRef(*counterpartLog, *counterpart);
+      return "the number received is not the exchange " + Shortened(counterpartLog->call) +
+             " sent; " + LineRef(*counterpartLog, *counterpart);
     case Verdict::kBustedCall:
-      return call + " was not the station worked: " + counterpartLog->call + " holds the QSO; " +
-             LineRef(*counterpartLog, *counterpart);
+      return call + " was not the station worked: " + Shortened(counterpartLog->call) +
+             " holds the QSO; " + LineRef(*counterpartLog, *counterpart);
     case Verdict::kNil: {
       const ContestLog* other = contest.LogOf(qso.call);
-      std::string text = "not in " + call + "'s log: no QSO with " + log.call + " on " +
+      std::string text = "not in " + call + "'s log: no QSO with " + Shortened(log.call) + " on " +
                          BandAndMode(contest, qso) + " within " +
                          Counted(contest.window, "minute", "minutes") + " of " +
                          FormatMinutes(log.CorrectedTime(qso));
@@ -135,10 +129,12 @@ std::string ClockText(const ContestLog& log) {
 
 std::string StationReport(const Contest& contest, const ContestLog& log) {
   const VerdictCounts counts = CountVerdicts(log);
-  std::string text = "KELM contest " + contest.date + ": log check of " + log.call + "\n";
+  std::string text =
+      "KELM contest " + contest.date + ": log check of " + Shortened(log.call) + "\n";
   text += "Log: " + log.path + "\n";
-  text += "Category: " + (log.category.empty() ? std::string("(none)") : log.category) + "\n";
-  if (!log.name.empty()) text += "Name: " + log.name + "\n";
+  text += "Category: " + (log.category.empty() ? std::string("(none)") : Shortened(log.category)) +
+          "\n";
+  if (!log.name.empty()) text += "Name: " + Shortened(log.name) + "\n";
   text += "Clock: " + ClockText(log) + "\n";
   text += Counted(static_cast<long long>(log.qsos.size()), "QSO line", "QSO lines") + ": ";
   for (int i = 0; i < kVerdictCount; ++i) {
@@ -146,12 +142,12 @@ std::string StationReport(const Contest& contest, const ContestLog& log) {
             std::to_string(counts.of[i]);
   }
   text += "\n";
-  for (const std::string& problem : log.problems) text += "Set aside: " + problem + "\n";
+  for (const std::string& problem : log.problems) text += "Set aside: " + Shortened(problem) + "\n";
 
   std::string flagged;
   for (const LogQso& qso : log.qsos) {
     if (qso.verdict == Verdict::kOk) continue;
-    flagged += "\nline " + std::to_string(qso.line) + ": " + Quoted(log.LineOf(qso)) + "\n  " +
+    flagged += "\nline " + std::to_string(qso.line) + ": " + Shortened(log.LineOf(qso)) + "\n  " +
                VerdictName(qso.verdict) + ": " + Explanation(contest, log, qso) + "\n";
   }
   text += flagged.empty() ? "\nEvery QSO is confirmed.\n"
@@ -162,8 +158,8 @@ std::string StationReport(const Contest& contest, const ContestLog& log) {
   if (!log.hasClaimedLine) {
     text += "The log has no CLAIMED-SCORE: line.\n";
   } else if (ClaimedLineDiffers(log)) {
-    text += "The log's CLAIMED-SCORE: " + log.claimedLine + " is not the score by the rules, " +
-            std::to_string(log.claimed.Score()) + ".\n";
+    text += "The log's CLAIMED-SCORE: " + Shortened(log.claimedLine) +
+            " is not the score by the rules, " + std::to_string(log.claimed.Score()) + ".\n";
   }
   return text;
 }

@@ -47,7 +47,7 @@ CheckRun RunInProcess(const CheckOptions& options) {
   std::ostringstream out;
   std::ostringstream err;
   CheckRun run;
-  run.code = RunCheck(options, "kelm_check", out, err);
+  run.code = RunCheck(options, "kelm_check", out, err, false);
   run.out = out.str();
   run.err = err.str();
   return run;
