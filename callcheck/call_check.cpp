@@ -3,11 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "engine/contest_rules.h"
 #include "engine/contest_state.h"
+#include "engine/kelm_rules.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
-#include "engine/tour.h"
 #include "platform/clock.h"
 #include "platform/module_lock.h"
 
@@ -33,7 +32,7 @@ int CheckCall(const CallCheckArgs& args) {
   {
     platform::ModuleLock lock(platform::ModuleMutex());
     g_logIndex.Prefetch(args.call);  // comes in while the band, mode and tour are found
-    if (!g_bands.Lookup(args.band) || !g_modes.Lookup(args.mode)) return 4;
+    if (!IsContestBand(args.band) || !IsContestMode(args.mode)) return 4;
     const char* const tour = CurrentTour();
     int last = -1;
     duplicate = g_logIndex.DuplicatesOf(args.call, {args.band, args.mode, tour}, &last) > 0;

@@ -1,13 +1,10 @@
 // The engine's module-level objects, in the order in which they are constructed at load.
 #include "engine/contest_state.h"
 
-namespace {
-const char* const kModes[] = {"CW", "SSB", "RTTY"};
-const char* const kBands[] = {"160m", "80m", "40m"};
-}  // namespace
+#include "engine/kelm_rules.h"
 
-CContestRules g_modes(kModes, 3);
-CContestRules g_bands(kBands, 3);
+CContestRules g_modes(ContestModes().data(), static_cast<int>(ContestModes().size()));
+CContestRules g_bands(ContestBands().data(), static_cast<int>(ContestBands().size()));
 CInfoArray g_log;
 LogIndex g_logIndex(g_log);
 std::string g_ownCall;

@@ -44,7 +44,7 @@ size_t DupeKeyNumbers::PlaceOf(const DupeKey& key, const TextKeys& keys) const {
     if (number == kNone) return place;
     const Texts& texts = m_keys[number];
     if (!(texts.keys == keys)) continue;
-    if (whole || (texts.band == key.band && texts.mode == key.mode && texts.tour == key.tour)) {
+    if (whole || SameDupeKey({texts.band, texts.mode, texts.tour}, key)) {
       return place;
     }
   }

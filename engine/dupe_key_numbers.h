@@ -5,13 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// What makes two records of one call duplicates: the same band, mode and tour, compared byte
-// for byte.
-struct DupeKey {
-  std::string_view band;
-  std::string_view mode;
-  std::string_view tour;
-};
+#include "engine/kelm_rules.h"
 
 // The distinct duplicate keys met so far, numbered from 0 in the order first met, so that two
 // records have the same key exactly when their numbers agree. A log has few of them: its

@@ -6,13 +6,12 @@
 
 #include "common/date_format.h"
 #include "engine/bad_qso_report.h"
-#include "engine/contest_rules.h"
 #include "engine/contest_state.h"
+#include "engine/kelm_rules.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/qso_time.h"
 #include "engine/report_lines.h"
-#include "engine/tour.h"
 #include "platform/module_lock.h"
 
 namespace {
@@ -47,16 +46,10 @@ int AddQso(const QsoArgs& args) {
   const COleDateTime time = QsoTime(args);
   const char* const tour = TourOf(FormattedHour(&time), g_startHour);
 
-  const char* rejection = nullptr;
-  if (!g_bands.Lookup(args.band)) {
-    rejection = kWrongBandMarker;
-  } else if (!g_modes.Lookup(args.mode)) {
-    rejection = kWrongModeMarker;
-  } else if (args.nrRcvd.empty() || args.nrSent.empty()) {
-    rejection = kNoNumberMarker;
-  }
-  if (rejection) {
-    g_reportLines.Add(g_reportFile, {FormatReportLine(args, ReportDate(time), rejection)});
+  const QsoRejection rejection = JudgeQso(args.band, args.mode, args.nrSent, args.nrRcvd);
+  if (rejection != QsoRejection::kNone) {
+    g_reportLines.Add(g_reportFile,
+                      {FormatReportLine(args, ReportDate(time), RejectionMarker(rejection))});
     return 0;
   }
 

@@ -6,6 +6,7 @@
 
 #include "common/string_util.h"
 #include "engine/contest_state.h"
+#include "engine/kelm_rules.h"
 #include "engine/log_index.h"
 #include "engine/qso_record.h"
 #include "engine/report_lines.h"
@@ -53,11 +54,12 @@ int IndexOf(const std::vector<std::string_view>& texts, std::string_view text) {
 }
 
 // Where the records of one band, mode and tour count: the worked band (or -1 for none), the
-// tour (0 for "One", 1 for any other), and the mode's column (or none).
+// tour (0 for tour 1, 1 for tour 2), the mode's column (or none) and the points of a record.
 struct Column {
   int band;
   int tour;
   int Tally::*mode;
+  int points;
 };
 
 Column ColumnOf(const std::vector<std::string_view>& bands, const DupeKey& key) {
@@ -65,7 +67,7 @@ Column ColumnOf(const std::vector<std::string_view>& bands, const DupeKey& key) 
   if (key.mode == "CW") mode = &Tally::cw;
   if (key.mode == "SSB") mode = &Tally::ssb;
   if (key.mode == "RTTY") mode = &Tally::rtty;
-  return {IndexOf(bands, key.band), key.tour == "One" ? 0 : 1, mode};
+  return {IndexOf(bands, key.band), TourNumber(key.tour) - 1, mode, PointsOfMode(key.mode)};
 }
 
 // The figures of each worked band in tours 1 and 2, from one walk over the log. An entry of the
@@ -90,9 +92,7 @@ std::vector<std::array<Tally, 2>> CountBands(const std::vector<std::string_view>
     if (record.m_bNotCounted != 0) continue;
     ++tally.qsos;
     if (column.mode) ++(tally.*column.mode);
-  }
-  for (std::array<Tally, 2>& tours : tallies) {
-    for (Tally& tally : tours) tally.points = 5 * tally.cw + 3 * tally.ssb + 4 * tally.rtty;
+    tally.points += column.points;
   }
   return tallies;
 }

@@ -3,74 +3,93 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <sstream>
 
 #include "common/string_util.h"
 #include "tools/band_plan.h"
-#include "tools/calendar_text.h"
 
 namespace {
 
 // Frequency, mode, date, time, own call and call at the least.
 constexpr size_t kLeastColumns = 6;
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
+// The blanks that part columns: those of isspace in the C locale.
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool HasLetter(const std::string& text) {
-  return std::any_of(text.begin(), text.end(),
-                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool HasLetter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), IsLetter);
+}
+
+// The columns of a text one after another.
+class Columns {
+ public:
+  explicit Columns(std::string_view text) : m_text(text) {}
+  // The next column, or false at the end of the text.
+  bool Next(std::string_view* column) {
+    while (m_pos < m_text.size() && IsBlank(m_text[m_pos])) ++m_pos;
+    if (m_pos >= m_text.size()) return false;
+    const size_t start = m_pos;
+    while (m_pos < m_text.size() && !IsBlank(m_text[m_pos])) ++m_pos;
+    *column = m_text.substr(start, m_pos - start);
+    return true;
+  }
+
+ private:
+  std::string_view m_text;
+  size_t m_pos = 0;
+};
+
+// The text from the start of the first column to the end of the last.
+std::string_view Span(std::string_view first, std::string_view last) {
+  if (first.empty()) return std::string_view();
+  return std::string_view(first.data(),
+                          static_cast<size_t>(last.data() + last.size() - first.data()));
 }
 
 // A signal report: readability 1-5, strength 1-9, and for CW and RTTY tone 1-9.
-bool IsReport(const std::string& text) {
+bool IsReport(std::string_view text) {
   if (text.size() != 2 && text.size() != 3) return false;
   if (text[0] < '1' || text[0] > '5') return false;
   return std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
-bool ParseKilohertz(const std::string& text, unsigned int* hz) {
+bool ParseKilohertz(std::string_view text, unsigned int* hz) {
   if (text.empty() || text.size() > 7) return false;
-  if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return false;
+  uint64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
   }
-  const uint64_t value = std::stoull(text) * 1000;
+  value *= 1000;
   if (value > UINT32_MAX) return false;
   *hz = static_cast<unsigned int>(value);
   return true;
 }
 
-std::string HostMode(const std::string& code) {
-  const std::string mode = Upper(code);
-  if (mode == "PH") return "SSB";
-  if (mode == "RY") return "RTTY";
-  return mode;
-}
-
-// The report and the number of an exchange's columns.
-void SplitExchange(const std::vector<std::string>& columns, std::string* report,
-                   std::string* number) {
-  auto rest = columns.begin();
-  if (rest != columns.end() && IsReport(*rest)) *report = *rest++;
-  for (; rest != columns.end(); ++rest) *number += *rest;
+bool Fail(CabrilloFault* fault, const std::string& field, const std::string& message) {
+  *fault = CabrilloFault{field, message};
+  return false;
 }
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : m_text(text) {}
+  explicit Reader(std::string_view text) : m_lines(text) {}
 
   CabrilloLog Run() {
-    std::string line;
+    std::string_view line;
     bool ended = false;
-    while (!ended && !m_log.error && NextLine(&line)) {
-      const size_t colon = line.find(':');
-      if (colon == std::string::npos) continue;
-      const std::string tag = Upper(Trim(line.substr(0, colon)));
-      if (tag == "QSO") {
-        ReadQso(line.substr(colon + 1));
-      } else if (tag == "END-OF-LOG") {
+    while (!ended && !m_log.error && m_lines.Next(&line, &m_line)) {
+      std::string_view tag;
+      std::string_view value;
+      if (!SplitCabrilloTag(line, &tag, &value)) continue;
+      if (EqualsNoCase(tag, "QSO")) {
+        ReadQso(value);
+      } else if (EqualsNoCase(tag, "END-OF-LOG")) {
         ended = true;
       }
     }
@@ -81,46 +100,24 @@ class Reader {
   }
 
  private:
-  bool NextLine(std::string* line) {
-    if (m_pos >= m_text.size()) return false;
-    const size_t end = std::min(m_text.find('\n', m_pos), m_text.size());
-    *line = std::string(m_text.substr(m_pos, end - m_pos));
-    if (!line->empty() && line->back() == '\r') line->pop_back();
-    m_pos = end + 1;
-    ++m_line;
-    return true;
-  }
-
-  void ReadQso(const std::string& text) {
-    const int number = static_cast<int>(m_log.qsos.size()) + 1;
-    std::vector<std::string> columns;
-    std::istringstream in(text);
-    for (std::string column; in >> column;) columns.push_back(column);
-    if (columns.size() < kLeastColumns) {
-      return Fail(number, "",
-                  "QSO line has only " + std::to_string(columns.size()) +
-                      " columns: it needs frequency, mode, date, time, own call and call");
+  void ReadQso(std::string_view value) {
+    CabrilloQsoColumns columns;
+    CabrilloFault fault;
+    if (!ReadCabrilloQso(value, &columns, &fault)) {
+      return Fail(static_cast<int>(m_log.qsos.size()) + 1, fault.field, fault.message);
     }
     ReplayQso qso;
-    if (!ParseKilohertz(columns[0], &qso.freqHz)) {
-      return Fail(number, "freq", "\"" + columns[0] + "\" is not a frequency in kHz");
-    }
+    qso.freqHz = columns.freqHz;
     qso.band = BandOfFrequency(qso.freqHz);
-    qso.mode = HostMode(columns[1]);
-    if (!ParseDate(columns[2], &qso.date)) {
-      return Fail(number, "date", "\"" + columns[2] + "\" is not a date YYYY-MM-DD");
-    }
-    if (!ParseCompactTime(columns[3], &qso.timeOn)) {
-      return Fail(number, "time", "\"" + columns[3] + "\" is not a time HHMM");
-    }
+    qso.mode = HostModeOfCode(columns.mode);
+    qso.date = columns.date;
+    qso.timeOn = columns.time;
     qso.time = MakeDateTime(qso.date.year, qso.date.month, qso.date.day, qso.timeOn.hour,
                             qso.timeOn.minute, qso.timeOn.second);
-    qso.ownCall = columns[4];
-    const auto call = std::find_if(columns.begin() + 5, columns.end(), HasLetter);
-    if (call == columns.end()) return Fail(number, "call", "no call after the own call");
-    qso.call = *call;
-    SplitExchange({columns.begin() + 5, call}, &qso.rstSent, &qso.nrSent);
-    SplitExchange({call + 1, columns.end()}, &qso.rstRcvd, &qso.nrRcvd);
+    qso.ownCall = columns.ownCall;
+    qso.call = columns.call;
+    SplitCabrilloExchange(columns.sent, &qso.rstSent, &qso.nrSent);
+    SplitCabrilloExchange(columns.received, &qso.rstRcvd, &qso.nrRcvd);
     m_log.qsos.push_back(qso);
   }
 
@@ -128,8 +125,7 @@ class Reader {
     m_log.error = AdifError{m_line, record, field, message};
   }
 
-  std::string_view m_text;
-  size_t m_pos = 0;
+  CabrilloLines m_lines;
   int m_line = 0;
   CabrilloLog m_log;
 };
@@ -138,6 +134,99 @@ class Reader {
 
 CabrilloLog ReadCabrillo(std::string_view text) {
   return Reader(text).Run();
+}
+
+bool CabrilloLines::Next(std::string_view* line, int* number) {
+  if (m_pos >= m_text.size()) return false;
+  size_t end = m_pos;
+  while (end < m_text.size() && m_text[end] != '\n' && m_text[end] != '\r') ++end;
+  *line = m_text.substr(m_pos, end - m_pos);
+  // The line end: CR LF, CR or LF.
+  if (end + 1 < m_text.size() && m_text[end] == '\r' && m_text[end + 1] == '\n') {
+    end += 2;
+  } else if (end < m_text.size()) {
+    ++end;
+  }
+  m_pos = end;
+  *number = ++m_line;
+  return true;
+}
+
+bool SplitCabrilloTag(std::string_view line, std::string_view* tag, std::string_view* value) {
+  const size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return false;
+  std::string_view name = line.substr(0, colon);
+  while (!name.empty() && IsBlank(name.front())) name.remove_prefix(1);  // as Trim does
+  while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
+  *tag = name;
+  *value = line.substr(colon + 1);
+  return true;
+}
+
+bool ReadCabrilloQso(std::string_view value, CabrilloQsoColumns* qso, CabrilloFault* fault) {
+  Columns columns(value);
+  std::string_view first[kLeastColumns - 1];
+  size_t count = 0;
+  std::string_view column;
+  while (count < kLeastColumns - 1 && columns.Next(&column)) first[count++] = column;
+  // Every column after the own call: the exchange sent, the call, the exchange received.
+  std::string_view sentFirst, sentLast, call, receivedFirst, receivedLast;
+  size_t after = 0;
+  while (columns.Next(&column)) {
+    ++after;
+    if (!call.empty()) {
+      if (receivedFirst.empty()) receivedFirst = column;
+      receivedLast = column;
+    } else if (HasLetter(column)) {
+      call = column;
+    } else {
+      if (sentFirst.empty()) sentFirst = column;
+      sentLast = column;
+    }
+  }
+  if (count + after < kLeastColumns) {
+    return Fail(fault, "",
+                "QSO line has only " + std::to_string(count + after) +
+                    " columns: it needs frequency, mode, date, time, own call and call");
+  }
+  CabrilloQsoColumns result;
+  if (!ParseKilohertz(first[0], &result.freqHz)) {
+    return Fail(fault, "freq", "\"" + std::string(first[0]) + "\" is not a frequency in kHz");
+  }
+  result.mode = first[1];
+  if (!ParseDate(std::string(first[2]), &result.date)) {
+    return Fail(fault, "date", "\"" + std::string(first[2]) + "\" is not a date YYYY-MM-DD");
+  }
+  if (!ParseCompactTime(std::string(first[3]), &result.time)) {
+    return Fail(fault, "time", "\"" + std::string(first[3]) + "\" is not a time HHMM");
+  }
+  result.ownCall = first[4];
+  if (call.empty()) return Fail(fault, "call", "no call after the own call");
+  result.call = call;
+  result.sent = Span(sentFirst, sentLast);
+  result.received = Span(receivedFirst, receivedLast);
+  *qso = result;
+  return true;
+}
+
+void SplitCabrilloExchange(std::string_view text, std::string* report, std::string* number) {
+  Columns columns(text);
+  std::string_view column;
+  if (!columns.Next(&column)) return;
+  if (IsReport(column)) {
+    *report = column;
+  } else {
+    *number += column;
+  }
+  while (columns.Next(&column)) *number += column;
+}
+
+std::string HostModeOfCode(std::string_view code) {
+  std::string mode(code);
+  for (char& c : mode) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (mode == "PH") return "SSB";
+  if (mode == "RY") return "RTTY";
+  return mode;
 }
 
 std::string NumberSent(const std::string& exchangeSent, const std::string& age) {

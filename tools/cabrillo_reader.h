@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/adif_reader.h"
+#include "tools/calendar_text.h"
 #include "tools/replay_qso.h"
 
 struct CabrilloLog {
@@ -27,6 +28,52 @@ struct CabrilloLog {
 // Reads a whole .cbr text. On a malformed text, error says where; qsos then holds the QSOs
 // before the fault.
 CabrilloLog ReadCabrillo(std::string_view text);
+
+// The same reading in pieces, for a tool that keeps the text and reads it in place.
+
+// The lines of a text, each ended by LF, CR LF or a CR alone (or by the end of the text).
+class CabrilloLines {
+ public:
+  explicit CabrilloLines(std::string_view text) : m_text(text) {}
+  // The next line without its line end, and its number from 1; false at the end of the text.
+  bool Next(std::string_view* line, int* number);
+
+ private:
+  std::string_view m_text;
+  size_t m_pos = 0;
+  int m_line = 0;
+};
+
+// A line's tag (the text before its first colon, without blanks around it) and its value (the
+// text after the colon). False when the line has no colon.
+bool SplitCabrilloTag(std::string_view line, std::string_view* tag, std::string_view* value);
+
+// The columns of a QSO line, as views into the line.
+struct CabrilloQsoColumns {
+  unsigned int freqHz = 0;
+  std::string_view mode;  // the mode code as written
+  CalendarDate date;
+  ClockTime time;
+  std::string_view ownCall;
+  std::string_view sent;  // the exchange sent: its columns and the blanks between them
+  std::string_view call;
+  std::string_view received;  // the exchange received, likewise
+};
+
+// Where a QSO line is malformed: the column ("" for the line as a whole) and what is wrong.
+struct CabrilloFault {
+  std::string field;
+  std::string message;
+};
+
+// Reads the value of a QSO: line. False with the fault when it is malformed.
+bool ReadCabrilloQso(std::string_view value, CabrilloQsoColumns* qso, CabrilloFault* fault);
+
+// The report and the number of an exchange's columns (as CabrilloQsoColumns holds them).
+void SplitCabrilloExchange(std::string_view columns, std::string* report, std::string* number);
+
+// The host's mode of a Cabrillo mode code: "PH" is SSB, "RY" RTTY, others in upper case.
+std::string HostModeOfCode(std::string_view code);
 
 // The number within an exchange sent: without the age in front, which the plug-in puts back.
 // The whole exchange when it does not begin with the age or is nothing else.

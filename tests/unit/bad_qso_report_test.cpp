@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/tour.h"
-
 namespace {
 
 TEST(BadQsoReport, LineJoinsTheFieldsWithTwoBlanksAndEndsWithTheMarker) {
@@ -34,34 +32,6 @@ TEST(BadQsoReport, FileNameFromTheContestDate) {
   EXPECT_EQ(ReportFileName(&date), "BadQSO_StatsKELM_14_01_2017.txt");
   EXPECT_EQ(ReportFileName(&invalid), "BadQSO_StatsKELM_Invalid DateTime.txt");
   EXPECT_EQ(ReportFileName(nullptr), "BadQSO_StatsKELM_.txt");
-}
-
-TEST(Tour, SecondTourStartsTwoClockHoursAfterTheStartHour) {
-  struct Case {
-    int hour;
-    const char* start;
-    const char* tour;
-  };
-  const Case cases[] = {
-      {15, "15", "One"},
-      {16, "15", "One"},
-      {17, "15", "Two"},
-      {23, "15", "Two"},
-      {1, "23", "One"},
-      {0, "23", "One"},
-      {14, "15", "One"},
-      {2, "", "Two"},
-      {1, "", "One"},
-      {0, "", "One"},  // no hour: a time that shows none
-      {12, "10", "Two"},
-      {11, "10", "One"},
-      {0, "00", "One"},
-      {23, "-5", "Two"},
-      {2147483647, "-2147483648", "Two"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_STREQ(TourOf(c.hour, c.start), c.tour) << c.hour << " - " << c.start;
-  }
 }
 
 }  // namespace

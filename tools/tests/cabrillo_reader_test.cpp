@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -93,6 +95,83 @@ TEST(CabrilloReader, MalformedLogsSayWhere) {
   EXPECT_EQ(DescribeAdifError("f", *unended.error),
             "f, line 2, record 1: log ends without END-OF-LOG:");
   EXPECT_EQ(unended.qsos.size(), 1u);
+}
+
+// Lines end in LF, CR LF or a CR alone, mixed in one text; an empty line between two line ends
+// is a line of its own.
+TEST(CabrilloReader, LinesEndInLfCrLfOrCr) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"a\nb\r\nc\rd", {"a", "b", "c", "d"}},
+      {"a\r\r\nb\n\nc\r\n", {"a", "", "b", "", "c"}},
+      {"\n\r", {"", ""}},
+      {"\r\n", {""}},
+      {"", {}},
+      {"one line", {"one line"}},
+  };
+  for (const auto& [text, expected] : cases) {
+    CabrilloLines lines(text);
+    std::vector<std::string> read;
+    std::string_view line;
+    int number = 0;
+    while (lines.Next(&line, &number)) {
+      read.emplace_back(line);
+      EXPECT_EQ(number, static_cast<int>(read.size()));
+    }
+    EXPECT_EQ(read, expected) << text;
+  }
+  const CabrilloLog log = ReadCabrillo(
+      "START-OF-LOG: 3.0\rQSO: 3550 CW 2017-01-14 1530 UA1AAA 599 35001 RA3BBB 599 45012\r"
+      "END-OF-LOG:\r");
+  ASSERT_FALSE(log.error) << DescribeAdifError("f", *log.error);
+  ASSERT_EQ(log.qsos.size(), 1u);
+  EXPECT_EQ(log.qsos[0].nrRcvd, "45012");
+}
+
+// A QSO line read in place: the exchanges are the text between the own call and the call, and
+// after the call, with their inner blanks; the tag is the text before the first colon.
+TEST(CabrilloReader, QsoColumnsInPlace) {
+  std::string_view tag;
+  std::string_view value;
+  ASSERT_TRUE(SplitCabrilloTag(" qso :  3550 CW", &tag, &value));
+  EXPECT_EQ(tag, "qso");
+  EXPECT_EQ(value, "  3550 CW");
+  EXPECT_FALSE(SplitCabrilloTag("no colon", &tag, &value));
+
+  CabrilloQsoColumns qso;
+  CabrilloFault fault;
+  ASSERT_TRUE(ReadCabrilloQso(" 1830\tRY 2017-01-14 1610 UA1AAA 599  35 004 RW4DDD\t589 52 003 ",
+                              &qso, &fault));
+  EXPECT_EQ(qso.freqHz, 1830000u);
+  EXPECT_EQ(qso.mode, "RY");
+  EXPECT_EQ(qso.ownCall, "UA1AAA");
+  EXPECT_EQ(qso.sent, "599  35 004");
+  EXPECT_EQ(qso.call, "RW4DDD");
+  EXPECT_EQ(qso.received, "589 52 003");
+  ASSERT_TRUE(ReadCabrilloQso("7010 CW 2017-01-14 1535 UA1AAA UA9CCC", &qso, &fault));
+  EXPECT_EQ(qso.sent, "");
+  EXPECT_EQ(qso.received, "");
+  EXPECT_FALSE(ReadCabrilloQso("7010 CW 2017-01-14 1535 UA1AAA 599", &qso, &fault));
+  EXPECT_EQ(fault.field, "call");
+
+  const std::tuple<const char*, const char*, const char*> exchanges[] = {
+      {"599 45 012", "599", "45012"},
+      {"45012", "", "45012"},
+      {"599", "599", ""},
+      {"", "", ""},
+      {"59", "59", ""},
+      {"5 001", "", "5001"},
+  };
+  for (const auto& [columns, report, number] : exchanges) {
+    std::string readReport;
+    std::string readNumber;
+    SplitCabrilloExchange(columns, &readReport, &readNumber);
+    EXPECT_EQ(readReport, report) << columns;
+    EXPECT_EQ(readNumber, number) << columns;
+  }
+  EXPECT_EQ(HostModeOfCode("ph"), "SSB");
+  EXPECT_EQ(HostModeOfCode("Ry"), "RTTY");
+  EXPECT_EQ(HostModeOfCode("cw"), "CW");
+  EXPECT_EQ(HostModeOfCode("dg"), "DG");
 }
 
 TEST(CabrilloReader, NumberSentWithoutTheAge) {
