@@ -20,6 +20,13 @@ using CheckFn = decltype(&CheckCall0);
 using ResultFn = decltype(&GetResult0);
 using CommandFn = decltype(&RunCommand0);
 static_assert(std::is_same_v<QsoFn, decltype(&RemoveData0)>, "intake and removal differ");
+using SetsFn = decltype(&GetNumberOfSets);
+// The host passes three texts to GetExchgCount0, which the plug-in serves with GetNumberOfSets
+// (it reads none of them).
+using ExchangeCountFn = int(STATS_CALL*)(Str, Str, Str);
+using SetNameFn = decltype(&GetSetName);
+using ValidExchangeFn = decltype(&IsValidExchg0);
+using SetupFn = decltype(&SetupSet0);
 
 inline constexpr const char* kReset = stats_exports::kDecoratedResetStats0;
 inline constexpr const char* kAdd = stats_exports::kDecoratedAddData0;
