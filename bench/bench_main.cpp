@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "bench/bench_options.h"
+#include "bench/bench_plugin.h"
 #include "bench/bench_table.h"
-#include "bench/plugin_calls.h"
 #include "bench/random_log.h"
 #include "bench/size_measurement.h"
 #include "stats_version.h"
@@ -41,7 +41,7 @@ int Run(const BenchOptions& options) {
     return kExitFolder;
   }
   std::string error;
-  std::unique_ptr<PluginCalls> plugin = PluginCalls::Load(pluginPath, &error);
+  std::unique_ptr<BenchPlugin> plugin = BenchPlugin::Load(pluginPath, &error);
   if (!plugin) {
     std::cerr << "kelm_bench: " << error << "\n";
     return kExitPlugin;

@@ -13,11 +13,11 @@
 
 #include "bench/resident_memory.h"
 #include "stats_version.h"
-#include "tools/cabrillo_reader.h"
 #include "tools/check/check_run.h"
 #include "tools/check/contest_generator.h"
 #include "tools/check/output_files.h"
 #include "tools/check/result_files.h"
+#include "tools/log_readers/cabrillo_reader.h"
 
 namespace fs = std::filesystem;
 

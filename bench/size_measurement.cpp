@@ -32,7 +32,7 @@ void KeepNextResetWithoutWindows() {
   std::ofstream("Plugins/KELM.ini", std::ios::binary) << "[Settings]\r\nStart=1\r\n";
 }
 
-std::vector<double> TimeChecks(PluginCalls& plugin, const RandomLog& log) {
+std::vector<double> TimeChecks(BenchPlugin& plugin, const RandomLog& log) {
   std::vector<double> micros;
   micros.reserve(log.checks.size());
   for (const BenchCheck& check : log.checks) {
@@ -45,7 +45,7 @@ std::vector<double> TimeChecks(PluginCalls& plugin, const RandomLog& log) {
 
 // Reset, every QSO, summary: the number of calls that gave another result than the log calls
 // for.
-int Rebuild(PluginCalls& plugin, const RandomLog& log) {
+int Rebuild(BenchPlugin& plugin, const RandomLog& log) {
   int wrongResults = plugin.Reset() != 1;
   for (const BenchQso& qso : log.qsos) wrongResults += plugin.Add(qso) != (qso.accepted ? 1 : 0);
   plugin.Result();
@@ -73,7 +73,7 @@ std::vector<const BenchQso*> RemovalsOf(const RandomLog& log, int count) {
 
 }  // namespace
 
-bool MeasureSize(PluginCalls& plugin, const RandomLog& log, int runs, int removals,
+bool MeasureSize(BenchPlugin& plugin, const RandomLog& log, int runs, int removals,
                  SizeFigures* figures, std::string* error) {
   const double qsos = static_cast<double>(log.qsos.size());
   KeepNextResetWithoutWindows();
@@ -140,7 +140,7 @@ bool MeasureSize(PluginCalls& plugin, const RandomLog& log, int runs, int remova
   return true;
 }
 
-EmptyLogChecks MeasureEmptyLogChecks(PluginCalls& plugin, const RandomLog& log, int runs) {
+EmptyLogChecks MeasureEmptyLogChecks(BenchPlugin& plugin, const RandomLog& log, int runs) {
   std::vector<double> medians, p99s;
   for (int run = 0; run < runs; ++run) {
     KeepNextResetWithoutWindows();

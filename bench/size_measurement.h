@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "bench/bench_plugin.h"
 #include "bench/io_floor.h"
-#include "bench/plugin_calls.h"
 #include "bench/random_log.h"
 
 // Medians over the runs, but the memory.
@@ -31,7 +31,7 @@ struct EmptyLogChecks {
 // those the log calls for: false, with the difference in error, when they differ. Then each
 // run: the rebuild timed as a whole; the summaries, the call checks and the removals, each timed
 // alone; the I/O floor of the same log.
-bool MeasureSize(PluginCalls& plugin, const RandomLog& log, int runs, int removals,
+bool MeasureSize(BenchPlugin& plugin, const RandomLog& log, int runs, int removals,
                  SizeFigures* figures, std::string* error);
 
-EmptyLogChecks MeasureEmptyLogChecks(PluginCalls& plugin, const RandomLog& log, int runs);
+EmptyLogChecks MeasureEmptyLogChecks(BenchPlugin& plugin, const RandomLog& log, int runs);

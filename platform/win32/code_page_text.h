@@ -12,5 +12,7 @@ namespace platform {
 // its default character; embedded zeros are kept. An unknown code page gives the empty text.
 std::wstring WideFromCodePage(UINT codePage, std::string_view text);
 std::string CodePageFromWide(UINT codePage, std::wstring_view text);
+// Whether every byte sequence of the text is valid in the code page (the empty text is).
+bool IsCodePageText(UINT codePage, std::string_view text);
 
 }  // namespace platform

@@ -25,4 +25,11 @@ std::string CodePageFromWide(UINT codePage, std::wstring_view text) {
   return bytes;
 }
 
+bool IsCodePageText(UINT codePage, std::string_view text) {
+  if (text.empty()) return true;
+  if (text.size() > INT_MAX) return false;
+  const int length = static_cast<int>(text.size());
+  return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), length, nullptr, 0) != 0;
+}
+
 }  // namespace platform

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/integration/engine_fixture.h"
-#include "tools/host_exports.h"
+#include "tools/host_calls/host_exports.h"
 
 namespace stats_test {
 namespace {
@@ -18,7 +18,7 @@ class BadInputTest : public EngineTest {
  protected:
   template <class Fn>
   Fn Export(const char* name) {
-    Fn fn = m_host.library().Get<Fn>(name);
+    Fn fn = m_host.Get<Fn>(name);
     EXPECT_NE(fn, nullptr) << name;
     return fn;
   }

@@ -6,15 +6,12 @@
 #include "stats_export_names.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/work_dir.h"
+#include "tools/host_calls/host_exports.h"
 
 namespace stats_test {
 namespace {
 
-using IntNoArgs = int (*)();
-using IntThreeTexts = int (*)(const char*, const char*, const char*);
-using TextOfInt = const char* (*)(int);
-using ValidExchange = int (*)(const char*, const char*, const char*, const char*, int, int, int);
-using Command = const char* (*)(int, const char*);
+using namespace host_exports;
 
 TEST(ExportSurface, EveryNameResolves) {
   PluginLibrary library;
@@ -51,9 +48,9 @@ TEST(ExportSurface, PlainAndDecoratedNamesAreOneFunction) {
 
 TEST(ExportSurface, ConstantAnswers) {
   PluginLibrary library;
-  auto sets = library.Get<IntNoArgs>("?GetNumberOfSets@@YAHXZ");
-  auto exchanges = library.Get<IntThreeTexts>("?StatsGetExchgCount0@@YAHPBD00@Z");
-  auto setName = library.Get<TextOfInt>("?GetSetName@@YAPBDH@Z");
+  auto sets = library.Get<SetsFn>("?GetNumberOfSets@@YAHXZ");
+  auto exchanges = library.Get<ExchangeCountFn>("?StatsGetExchgCount0@@YAHPBD00@Z");
+  auto setName = library.Get<SetNameFn>("?GetSetName@@YAPBDH@Z");
   ASSERT_TRUE(sets && exchanges && setName);
   EXPECT_EQ(sets(), 1);
   EXPECT_EQ(exchanges(nullptr, "x", nullptr), 1);
@@ -65,7 +62,7 @@ TEST(ExportSurface, ConstantAnswers) {
 
 TEST(ExportSurface, ExchangeValidation) {
   PluginLibrary library;
-  auto valid = library.Get<ValidExchange>("?StatsIsValidExchg0@@YAHPBD000HHH@Z");
+  auto valid = library.Get<ValidExchangeFn>("?StatsIsValidExchg0@@YAHPBD000HHH@Z");
   ASSERT_TRUE(valid);
   const std::pair<const char*, int> cases[] = {
       {"00000", 1},
@@ -95,7 +92,7 @@ TEST(ExportSurface, ExchangeValidation) {
 TEST(ExportSurface, UnknownCommandsDoNothingAndReturnEmptyText) {
   ScopedWorkDir dir;
   PluginLibrary library;
-  auto run = library.Get<Command>("?RunCommand0@@YAPBDHPBD@Z");
+  auto run = library.Get<CommandFn>("?RunCommand0@@YAPBDHPBD@Z");
   ASSERT_TRUE(run);
   for (const char* command :
        {"showinfo", "", "HIDEINFO ", "HIDEINFO", static_cast<const char*>(nullptr)}) {
@@ -118,7 +115,7 @@ TEST(ExportSurface, LoadAndUnloadTouchNoFile) {
 #if !defined(_WIN32)
 TEST(ExportSurface, SetupNoticeGoesToStandardError) {
   PluginLibrary library;
-  auto setup = library.Get<void (*)()>("?SetupSet0@@YAXXZ");
+  auto setup = library.Get<SetupFn>("?SetupSet0@@YAXXZ");
   ASSERT_TRUE(setup);
   testing::internal::CaptureStderr();
   setup();

@@ -42,7 +42,7 @@ class LoadCyclesTest : public testing::Test {
   void RunSession(int cycle) {
     WriteFileBytes(kSettingsPath, kInitialSettings);  // no window
     Host host;
-    ASSERT_TRUE(host.library().loaded()) << "cycle " << cycle;
+    ASSERT_TRUE(host.loaded()) << "cycle " << cycle;
 
     ExpectedSummary loadTime;
     loadTime.date.clear();

@@ -2,82 +2,104 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/host_exports.h"
+#include "tests/support/plugin_library.h"
 
 namespace stats_test {
 namespace {
 
-// The function types and decorated names of the exports.
-using namespace host_exports;
+using host_calls::Export;
+
+const Export kExports[] = {Export::kReset, Export::kAdd,    Export::kRemove,
+                           Export::kCheck, Export::kResult, Export::kCommand};
 
 // What the host passes in positions the module does not read.
-const char kUnread[] = "unread";
-
-template <class Fn>
-Fn Resolve(PluginLibrary& library, const char* name) {
-  Fn fn = library.Get<Fn>(name);
-  if (!fn) ADD_FAILURE() << "missing export " << name;
-  return fn;
+host_calls::Unread TestUnread() {
+  host_calls::Unread unread;
+  unread.text = "unread";
+  unread.count = 7;
+  unread.number = 16;
+  unread.real = 19.5;
+  unread.time = MakeDateTime(2001, 2, 3, 4, 5);
+  return unread;
 }
 
-int CallQso(QsoFn fn, const HostQso& q) {
-  COleDateTime time = q.time;
-  COleDateTime other = MakeDateTime(2001, 2, 3, 4, 5);
-  const Str u = kUnread;
-  return fn(q.ownCall.c_str(), q.call.c_str(), &time, &other, &other, &other, 7u, q.freqHz,
-            q.mode.c_str(), q.rstSent.c_str(), q.rstRcvd.c_str(), q.nrSent.c_str(),
-            q.nrRcvd.c_str(), u, u, u, u, u, u, u, u, u, q.prefix.c_str(), 24, 25, 26, 27.5, 28.5,
-            u, q.aux.c_str(), u, q.band.c_str(), u);
+host_calls::QsoArgs ArgsOf(const HostQso& q) {
+  host_calls::QsoArgs args;
+  args.ownCall = q.ownCall.c_str();
+  args.call = q.call.c_str();
+  args.time = q.time;
+  args.freqHz = q.freqHz;
+  args.mode = q.mode.c_str();
+  args.rstSent = q.rstSent.c_str();
+  args.rstRcvd = q.rstRcvd.c_str();
+  args.nrSent = q.nrSent.c_str();
+  args.nrRcvd = q.nrRcvd.c_str();
+  args.prefix = q.prefix.c_str();
+  args.aux = q.aux.c_str();
+  args.band = q.band.c_str();
+  return args;
 }
 
 }  // namespace
 
 Host::Host() {
-  for (const char* name : {kReset, kAdd, kRemove, kCheck, kResult, kCommand}) {
-    if (!m_library.Find(name)) ADD_FAILURE() << "missing export " << name;
+  std::string error;
+  m_calls = host_calls::PluginCalls::Load(PluginLibrary::Path(), {}, &error);
+  if (!m_calls) {
+    ADD_FAILURE() << error;
+    return;
+  }
+  m_calls->SetUnread(TestUnread());
+  for (Export which : kExports) {
+    if (!m_calls->Has(which)) ADD_FAILURE() << "missing export " << DecoratedName(which);
   }
 }
 
+bool Host::Callable(Export which) const {
+  if (m_calls && m_calls->Has(which)) return true;
+  ADD_FAILURE() << "missing export " << DecoratedName(which);
+  return false;
+}
+
 int Host::Reset(const HostReset& r) {
-  auto fn = Resolve<ResetFn>(m_library, kReset);
-  if (!fn) return -1;
-  COleDateTime start = r.start;
-  COleDateTime date = r.contestDate;
-  const Str u = kUnread;
-  return fn(r.pathPrefix.c_str(), r.exportFlag, r.ownCall.c_str(), &start, &date, u, u, u, u, u, u,
-            u, u, u, r.ownPrefix.c_str(), 16, 17, 18, 19.5, 20.5, u, u, u);
+  if (!Callable(Export::kReset)) return -1;
+  host_calls::ResetArgs args;
+  args.pathPrefix = r.pathPrefix.c_str();
+  args.exportFlag = r.exportFlag;
+  args.ownCall = r.ownCall.c_str();
+  args.start = r.start;
+  args.contestDate = r.contestDate;
+  args.ownPrefix = r.ownPrefix.c_str();
+  return m_calls->Reset(args);
 }
 
 int Host::Add(const HostQso& qso) {
-  auto fn = Resolve<QsoFn>(m_library, kAdd);
-  return fn ? CallQso(fn, qso) : -1;
+  return Callable(Export::kAdd) ? m_calls->Add(ArgsOf(qso)) : -1;
 }
 
 int Host::Remove(const HostQso& qso) {
-  auto fn = Resolve<QsoFn>(m_library, kRemove);
-  return fn ? CallQso(fn, qso) : -1;
+  return Callable(Export::kRemove) ? m_calls->Remove(ArgsOf(qso)) : -1;
 }
 
 int Host::CheckCall(const char* call, const char* mode, const char* band, char* exchange,
                     const char* prefix) {
-  auto fn = Resolve<CheckFn>(m_library, kCheck);
-  if (!fn) return -1;
-  const Str u = kUnread;
-  char other[16] = "untouched";
-  return fn(call, 2u, 3u, mode, u, u, u, u, u, u, u, u, u, prefix, 15, 16, 17, 18.5, 19.5, u, u, u,
-            u, u, band, u, exchange, other);
+  if (!Callable(Export::kCheck)) return -1;
+  host_calls::CheckArgs args;
+  args.call = call;
+  args.mode = mode;
+  args.band = band;
+  args.prefix = prefix;
+  return m_calls->CheckCall(args, exchange);
 }
 
 std::string Host::Result(int* out) {
-  auto fn = Resolve<ResultFn>(m_library, kResult);
-  if (!fn) return std::string();
-  const char* text = fn(out);
+  if (!Callable(Export::kResult)) return std::string();
+  const char* text = m_calls->Result(out);
   return text ? text : "(null)";
 }
 
 const char* Host::RunCommand(const char* command) {
-  auto fn = Resolve<CommandFn>(m_library, kCommand);
-  return fn ? fn(0, command) : nullptr;
+  return Callable(Export::kCommand) ? m_calls->RunCommand(command) : nullptr;
 }
 
 }  // namespace stats_test

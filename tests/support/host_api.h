@@ -1,13 +1,14 @@
 #pragma once
 
-// Calls the plug-in's exports the way the host does: through the decorated names, with the
-// full argument lists. Unread positions get values that differ from the read ones, so a shifted
-// position shows up as a wrong result.
+// Calls the plug-in's exports the way the host does, through the host-side call library: the
+// decorated names, the full argument lists. Unread positions get values that differ from the
+// read ones, so a shifted position shows up as a wrong result.
 
+#include <memory>
 #include <string>
 
 #include "common/date_time.h"
-#include "tests/support/plugin_library.h"
+#include "tools/host_calls/plugin_calls.h"
 
 namespace stats_test {
 
@@ -39,7 +40,8 @@ struct HostReset {
 
 class Host {
  public:
-  // Loads the plug-in; a test fails when an export is missing.
+  // Loads the built plug-in; a test fails when it cannot or an export is missing. A call of a
+  // missing export fails the test and gives -1, "" or nullptr.
   Host();
 
   int Reset(const HostReset& reset = HostReset());
@@ -51,10 +53,20 @@ class Host {
   std::string Result(int* out = nullptr);
   const char* RunCommand(const char* command);
 
-  PluginLibrary& library() { return m_library; }
+  bool loaded() const { return m_calls != nullptr; }
+  // Unloads the plug-in; every call after it fails the test.
+  void Unload() { m_calls.reset(); }
+  // The address of an exported name, for calls with arguments no host passes; nullptr when
+  // the plug-in is not loaded or lacks it.
+  template <class Function>
+  Function Get(const char* name) const {
+    return m_calls ? reinterpret_cast<Function>(m_calls->library().Find(name)) : nullptr;
+  }
 
  private:
-  PluginLibrary m_library;
+  bool Callable(host_calls::Export which) const;
+
+  std::unique_ptr<host_calls::PluginCalls> m_calls;
 };
 
 }  // namespace stats_test

@@ -1,4 +1,4 @@
-#include "tools/adif_qso.h"
+#include "tools/log_readers/adif_qso.h"
 
 #include <gtest/gtest.h>
 

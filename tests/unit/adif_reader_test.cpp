@@ -1,4 +1,4 @@
-#include "tools/adif_reader.h"
+#include "tools/log_readers/adif_reader.h"
 
 #include <gtest/gtest.h>
 

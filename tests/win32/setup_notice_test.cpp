@@ -4,13 +4,14 @@
 #include "platform/win32/win32.h"
 #include "tests/support/plugin_library.h"
 #include "tests/support/window_closer.h"
+#include "tools/host_calls/host_exports.h"
 
 namespace stats_test {
 namespace {
 
 TEST(SetupNoticeWin32, ShowsTheNoticeWithTheDefaultTitleAndReturnsOnOk) {
   PluginLibrary library;
-  auto setup = library.Get<void (*)()>("?SetupSet0@@YAXXZ");
+  auto setup = library.Get<host_exports::SetupFn>("?SetupSet0@@YAXXZ");
   ASSERT_TRUE(setup);
   DialogCloser closer(GetCurrentThreadId());
   setup();  // returns once the box is closed

@@ -213,7 +213,7 @@ TEST_F(SetupWindowTest, HideInfoDuringAHostCallServesItAndReturns) {
 // bounded time, and the next load starts afresh.
 TEST_F(SetupWindowTest, UnloadWithTheWindowOpenClosesItEveryTime) {
   ASSERT_TRUE(m_host.started());
-  m_host.plugin().library().Unload();
+  m_host.plugin().Unload();
   for (int cycle = 0; cycle < 100; ++cycle) {
     std::filesystem::remove("Plugins/KELM.ini");
     const ULONGLONG start = GetTickCount64();

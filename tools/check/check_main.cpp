@@ -7,7 +7,7 @@
 #include "stats_version.h"
 #include "tools/check/check_options.h"
 #include "tools/check/check_run.h"
-#include "tools/console.h"
+#include "tools/console/console.h"
 
 #if defined(_WIN32)
 #include "platform/win32/wide_text.h"

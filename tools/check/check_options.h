@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/calendar_text.h"
+#include "tools/log_readers/calendar_text.h"
 
 // Exit codes of the log checker.
 enum CheckExit {

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/cabrillo_reader.h"
 #include "tools/check/clock_offsets.h"
 #include "tools/check/exchange_key.h"
 #include "tools/check/near_calls.h"
+#include "tools/log_readers/cabrillo_reader.h"
 
 namespace {
 

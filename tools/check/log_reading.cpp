@@ -5,11 +5,11 @@
 #include <fstream>
 
 #include "common/string_util.h"
-#include "tools/band_plan.h"
-#include "tools/cabrillo_reader.h"
 #include "tools/check/exchange_key.h"
-#include "tools/log_reader.h"
-#include "tools/utf8_files.h"
+#include "tools/console/utf8_files.h"
+#include "tools/log_readers/band_plan.h"
+#include "tools/log_readers/cabrillo_reader.h"
+#include "tools/log_readers/log_reader.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "tools/utf8_files.h"
+#include "tools/console/utf8_files.h"
 
 namespace fs = std::filesystem;
 

@@ -10,19 +10,16 @@
 #include <string>
 #include <thread>
 
-#include "platform/win32/code_page_text.h"
+#include "platform/program_folder.h"
 #include "tools/host_sim/host_simulator.h"
 #include "tools/host_sim/message_pump.h"
 #include "tools/host_sim/sim_session.h"
 
 namespace {
 
+// In UTF-8, as the library is loaded by a path in UTF-8.
 std::string PluginBesideProgram() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder = path;
-  folder.erase(folder.find_last_of(L"\\/") + 1);
-  return platform::CodePageFromWide(CP_ACP, folder) + STATS_PLUGIN_NAME;
+  return platform::ProgramFolder() + STATS_PLUGIN_NAME;
 }
 
 // Lines of standard input, read on a thread of their own so that the main thread keeps

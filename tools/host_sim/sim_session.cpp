@@ -123,7 +123,7 @@ void SimSession::Help() {
 void SimSession::Load(const std::string& path) {
   std::string error;
   m_plugin.reset();
-  m_plugin = PluginCalls::Load(path.empty() ? m_pluginPath : path, &error);
+  m_plugin = HostedPlugin::Load(path.empty() ? m_pluginPath : path, &error);
   m_out << (m_plugin ? "loaded" : error) << "\n";
 }
 

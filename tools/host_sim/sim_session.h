@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tools/host_sim/host_simulator.h"
-#include "tools/host_sim/plugin_calls.h"
+#include "tools/host_sim/hosted_plugin.h"
 
 namespace host_sim {
 
@@ -31,7 +31,7 @@ class SimSession {
   HostSimulator& m_simulator;
   std::string m_pluginPath;
   std::ostream& m_out;
-  std::unique_ptr<PluginCalls> m_plugin;
+  std::unique_ptr<HostedPlugin> m_plugin;
 };
 
 }  // namespace host_sim

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tools/adif_reader.h"
+#include "tools/log_readers/adif_reader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/adx_reader.h"
+#include "tools/log_readers/adx_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/cabrillo_reader.h"
+#include "tools/log_readers/cabrillo_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/log_reader.h"
+#include "tools/log_readers/log_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "common/string_util.h"
 #include "tests/support/work_dir.h"
+#include "tools/console/utf8_files.h"
 #include "tools/tests/support/tool_run.h"
-#include "tools/utf8_files.h"
 
 namespace stats_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "tests/support/plugin_library.h"
 #include "tests/support/run_program.h"
 #include "tests/support/work_dir.h"
-#include "tools/utf8_files.h"
+#include "tools/console/utf8_files.h"
 
 namespace stats_test {
 namespace {

@@ -1,6 +1,0 @@
-// The Windows builds have no XML library: they read no ADX.
-#include "tools/adx_reader.h"
-
-std::optional<AdifLog> ReadAdx(std::string_view) {
-  return std::nullopt;
-}
