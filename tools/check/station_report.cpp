@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include "tools/check/checked_score.h"
@@ -16,6 +17,24 @@ std::string LineRef(const ContestLog& log, const LogQso& qso) {
 std::string BandAndMode(const Contest& contest, const LogQso& qso) {
   return std::string(contest.bands.Text(qso.band)) + " " +
          std::string(contest.modes.Text(qso.mode));
+}
+
+// The QSO of the other log with the log's station on the QSO's band and mode nearest to it in
+// (corrected) time, or null.
+const LogQso* NearestWith(const ContestLog& other, const ContestLog& log, const LogQso& qso) {
+  const LogQso* nearest = nullptr;
+  int64_t distance = 0;
+  for (const LogQso& candidate : other.qsos) {
+    if (candidate.call != log.callId || candidate.band != qso.band || candidate.mode != qso.mode) {
+      continue;
+    }
+    const int64_t apart = std::llabs(other.CorrectedTime(candidate) - log.CorrectedTime(qso));
+    if (nearest == nullptr || apart < distance) {
+      nearest = &candidate;
+      distance = apart;
+    }
+  }
+  return nearest;
 }
 
 std::string RejectionText(const Contest& contest, const ContestLog& log, const LogQso& qso) {
@@ -61,10 +80,10 @@ std::string Explanation(const Contest& contest, const ContestLog& log, const Log
   switch (qso.verdict) {
     case Verdict::kBustedExchange:
       return "the number received is not the exchange " + Shortened(counterpartLog->call) +
-             " sent; " + LineRef(*counterpartLog, *counterpart);
+             " sent\n  " + LineRef(*counterpartLog, *counterpart);
     case Verdict::kBustedCall:
       return call + " was not the station worked: " + Shortened(counterpartLog->call) +
-             " holds the QSO; " + LineRef(*counterpartLog, *counterpart);
+             " holds the QSO\n  " + LineRef(*counterpartLog, *counterpart);
     case Verdict::kNil: {
       const ContestLog* other = contest.LogOf(qso.call);
       std::string text = "not in " + call + "'s log: no QSO with " + Shortened(log.call) + " on " +
@@ -72,6 +91,13 @@ std::string Explanation(const Contest& contest, const ContestLog& log, const Log
                          Counted(contest.window, "minute", "minutes") + " of " +
                          FormatMinutes(log.CorrectedTime(qso));
       if (other != nullptr && log.offset != 0) text += " (clock corrected)";
+      const LogQso* nearest = other ? NearestWith(*other, log, qso) : nullptr;
+      if (nearest != nullptr) {
+        text +=
+            "\n  its nearest on " + BandAndMode(contest, qso) + ", " +
+            std::to_string(std::llabs(other->CorrectedTime(*nearest) - log.CorrectedTime(qso))) +
+            " minutes away: " + LineRef(*other, *nearest);
+      }
       return text;
     }
     case Verdict::kUnique:
