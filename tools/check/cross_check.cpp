@@ -104,13 +104,19 @@ void CrossChecker::Judge(uint32_t logIndex, LogQso* qso, std::vector<int64_t>* d
   const uint32_t bandMode = BandModeOf(*qso);
   const uint32_t other = m_contest.logOfCall[qso->call];
   Candidate best;
+  Candidate nearest;  // X's QSO with A on the band and mode nearest in time, however far
   if (other != kNoIndex && other != logIndex) {
     // X's log with A, or with A's call busted.
     const ContestLog& otherLog = m_contest.logs[other];
     for (const uint32_t match : m_indexes[other].WithCall(log.callId, bandMode)) {
       Consider(log, *qso, time, other, match, &best);
+      const LogQso& line = otherLog.qsos[match];
+      const int64_t apart = std::llabs(time - otherLog.CorrectedTime(line));
+      if (nearest.log == kNoIndex || apart < nearest.distance) {
+        nearest = Candidate{other, match, line.line, apart, false};
+      }
       if (differences) {
-        const int64_t difference = qso->Time() - otherLog.CorrectedTime(otherLog.qsos[match]);
+        const int64_t difference = qso->Time() - otherLog.CorrectedTime(line);
         if (difference >= -kLargestOffset && difference <= kLargestOffset) {
           differences->push_back(difference);
         }
@@ -139,7 +145,7 @@ void CrossChecker::Judge(uint32_t logIndex, LogQso* qso, std::vector<int64_t>* d
     }
   }
   if (best.log != kNoIndex) return Settle(qso, best, Verdict::kBustedCall);
-  if (other != kNoIndex) return Settle(qso, best, Verdict::kNil);
+  if (other != kNoIndex) return Settle(qso, nearest, Verdict::kNil);
   Settle(qso, best, m_holders[qso->call] > 1 ? Verdict::kNoLog : Verdict::kUnique);
 }
 

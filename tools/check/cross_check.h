@@ -22,7 +22,8 @@ class NearCalls;
 //  - nil: otherwise, when X sent a log;
 //  - no-log: X sent no log, but another log holds X; unique: no other log does.
 // Among several lines, the one nearest in time counts; then one whose exchange agrees; then the
-// first in its log. The counterpart is the line that confirmed or was matched.
+// first in its log. The counterpart is the line that confirmed or was matched; for a nil, X's
+// QSO with A on the band and mode nearest in time, if it has one.
 class CrossChecker {
  public:
   CrossChecker(Contest* contest, const std::vector<QsoIndex>& indexes);

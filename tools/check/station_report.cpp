@@ -19,24 +19,6 @@ std::string BandAndMode(const Contest& contest, const LogQso& qso) {
          std::string(contest.modes.Text(qso.mode));
 }
 
-// The QSO of the other log with the log's station on the QSO's band and mode nearest to it in
-// (corrected) time, or null.
-const LogQso* NearestWith(const ContestLog& other, const ContestLog& log, const LogQso& qso) {
-  const LogQso* nearest = nullptr;
-  int64_t distance = 0;
-  for (const LogQso& candidate : other.qsos) {
-    if (candidate.call != log.callId || candidate.band != qso.band || candidate.mode != qso.mode) {
-      continue;
-    }
-    const int64_t apart = std::llabs(other.CorrectedTime(candidate) - log.CorrectedTime(qso));
-    if (nearest == nullptr || apart < distance) {
-      nearest = &candidate;
-      distance = apart;
-    }
-  }
-  return nearest;
-}
-
 std::string RejectionText(const Contest& contest, const ContestLog& log, const LogQso& qso) {
   if (!qso.Readable()) {
     // The log's problems name the line with its fault.
@@ -85,18 +67,17 @@ std::string Explanation(const Contest& contest, const ContestLog& log, const Log
       return call + " was not the station worked: " + Shortened(counterpartLog->call) +
              " holds the QSO\n  " + LineRef(*counterpartLog, *counterpart);
     case Verdict::kNil: {
-      const ContestLog* other = contest.LogOf(qso.call);
       std::string text = "not in " + call + "'s log: no QSO with " + Shortened(log.call) + " on " +
                          BandAndMode(contest, qso) + " within " +
                          Counted(contest.window, "minute", "minutes") + " of " +
                          FormatMinutes(log.CorrectedTime(qso));
-      if (other != nullptr && log.offset != 0) text += " (clock corrected)";
-      const LogQso* nearest = other ? NearestWith(*other, log, qso) : nullptr;
-      if (nearest != nullptr) {
-        text +=
-            "\n  its nearest on " + BandAndMode(contest, qso) + ", " +
-            std::to_string(std::llabs(other->CorrectedTime(*nearest) - log.CorrectedTime(qso))) +
-            " minutes away: " + LineRef(*other, *nearest);
+      if (log.offset != 0) text += " (clock corrected)";
+      if (counterpart != nullptr) {
+        const int64_t apart =
+            std::llabs(counterpartLog->CorrectedTime(*counterpart) - log.CorrectedTime(qso));
+        text += "\n  its nearest on " + BandAndMode(contest, qso) + ", " +
+                Counted(apart, "minute", "minutes") +
+                " away: " + LineRef(*counterpartLog, *counterpart);
       }
       return text;
     }
