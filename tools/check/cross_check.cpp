@@ -27,6 +27,11 @@ std::string ExchangeText(const ContestLog& log, const LogQso& qso, bool sent, bo
   return whole ? report + number : number;
 }
 
+// How many QSOs ahead of the one judged the other log's index place, and then its lines, are
+// brought into the cache.
+constexpr size_t kSlotsAhead = 8;
+constexpr size_t kLinesAhead = 4;
+
 }  // namespace
 
 // A line of another log that may be the QSO's counterpart, with what ranks it.
@@ -55,8 +60,31 @@ CrossChecker::~CrossChecker() = default;
 
 void CrossChecker::JudgeLog(uint32_t logIndex, std::vector<int64_t>* differences) {
   if (differences) differences->clear();
-  for (LogQso& qso : m_contest.logs[logIndex].qsos) {
-    if (qso.verdict == Verdict::kOk) Judge(logIndex, &qso, differences);
+  QsoArray& qsos = m_contest.logs[logIndex].qsos;
+  const size_t count = qsos.size();
+  for (size_t i = 0; i < count; ++i) {
+    // The judging waits on other logs' memory: their index places and lines are brought in
+    // a few QSOs ahead.
+    if (i + kSlotsAhead < count) PrefetchSlot(logIndex, qsos[i + kSlotsAhead]);
+    if (i + kLinesAhead < count) PrefetchLine(logIndex, qsos[i + kLinesAhead]);
+    if (qsos[i].verdict == Verdict::kOk) Judge(logIndex, &qsos[i], differences);
+  }
+}
+
+void CrossChecker::PrefetchSlot(uint32_t logIndex, const LogQso& qso) const {
+  if (!qso.Readable()) return;
+  const uint32_t other = m_contest.logOfCall[qso.call];
+  if (other == kNoIndex) return;
+  m_indexes[other].Prefetch(m_contest.logs[logIndex].callId, BandModeOf(qso));
+}
+
+void CrossChecker::PrefetchLine(uint32_t logIndex, const LogQso& qso) const {
+  if (!qso.Readable()) return;
+  const uint32_t other = m_contest.logOfCall[qso.call];
+  if (other == kNoIndex) return;
+  for (const uint32_t match :
+       m_indexes[other].WithCall(m_contest.logs[logIndex].callId, BandModeOf(qso))) {
+    __builtin_prefetch(&m_contest.logs[other].qsos[match]);
   }
 }
 

@@ -45,6 +45,8 @@ class CrossChecker {
   struct Candidate;
 
   void CountHolders();
+  void PrefetchSlot(uint32_t logIndex, const LogQso& qso) const;
+  void PrefetchLine(uint32_t logIndex, const LogQso& qso) const;
   bool MeetsAny(const LogQso& qso, const std::vector<bool>& off);
   void Judge(uint32_t logIndex, LogQso* qso, std::vector<int64_t>* differences);
   void Consider(const ContestLog& log, const LogQso& qso, int64_t time, uint32_t otherIndex,
