@@ -8,8 +8,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "tools/check/call_space.h"
 #include "tools/check/contest_log.h"
-#include "tools/check/near_calls.h"
+#include "tools/check/seeded_random.h"
 
 namespace {
 
@@ -25,72 +26,12 @@ const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const char kDigits[] = "0123456789";
 constexpr int kHeaderLines = 16;  // the plug-in's header, before the first QSO line
 
-// A small, fast generator whose sequence is the same on every platform.
 std::string Upper(std::string text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   }
   return text;
 }
-
-class Random {
- public:
-  explicit Random(uint64_t seed) : m_state(seed * 0x9e3779b97f4a7c15u + 1) {}
-  uint64_t Next() {
-    uint64_t z = (m_state += 0x9e3779b97f4a7c15u);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-    return z ^ (z >> 31);
-  }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-  // From `low` to `high`, both included.
-  int Between(int low, int high) { return low + Below(high - low + 1); }
-  bool PerThousand(int share) { return Below(1000) < share; }
-
- private:
-  uint64_t m_state;
-};
-
-// Calls handed out so that no two stations are one character apart, and texts one character
-// from exactly one station.
-class CallSpace {
- public:
-  // The stations whose call equals the text or lies one character from it.
-  std::vector<int> Near(const std::string& text) const {
-    std::vector<int> near;
-    for (const std::string& form : Forms(text)) {
-      const auto filed = m_forms.find(form);
-      if (filed == m_forms.end()) continue;
-      for (const int station : filed->second) {
-        if (m_calls[station] == text || OneEditApart(m_calls[station], text)) {
-          near.push_back(station);
-        }
-      }
-    }
-    std::sort(near.begin(), near.end());
-    near.erase(std::unique(near.begin(), near.end()), near.end());
-    return near;
-  }
-  void Add(const std::string& call) {
-    const int station = static_cast<int>(m_calls.size());
-    m_calls.push_back(call);
-    std::vector<std::string> forms = Forms(call);
-    std::sort(forms.begin(), forms.end());
-    forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
-    for (const std::string& form : forms) m_forms[form].push_back(station);
-  }
-
- private:
-  static std::vector<std::string> Forms(const std::string& text) {
-    std::vector<std::string> forms = {text};
-    for (size_t i = 0; i < text.size(); ++i)
-      forms.push_back(text.substr(0, i) + text.substr(i + 1));
-    return forms;
-  }
-
-  std::vector<std::string> m_calls;
-  std::unordered_map<std::string, std::vector<int>> m_forms;
-};
 
 enum class Fault { kNone, kBustedExchange, kBustedCall, kMissing, kNoNumber, kDupe, kLowerCase };
 

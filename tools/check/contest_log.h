@@ -52,7 +52,8 @@ struct LogQso {
   uint32_t call = TextTable::kNone;        // the call in upper case; kNone: the line cannot be read
   uint32_t loggedCall = TextTable::kNone;  // the call as logged
   // What the checker found: the line that confirmed or was matched (for a dupe, the first QSO
-  // of its key in the same log), by log and QSO, and that line's number.
+  // of its key in the same log; for a nil, the other log's nearest QSO with the station on the
+  // band and mode, outside the window), by log and QSO, and that line's number.
   uint32_t counterpartLog = kNoIndex;
   uint32_t counterpartQso = kNoIndex;
   uint32_t counterpartLine = 0;

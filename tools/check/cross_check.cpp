@@ -27,6 +27,11 @@ std::string ExchangeText(const ContestLog& log, const LogQso& qso, bool sent, bo
   return whole ? report + number : number;
 }
 
+// How many QSOs ahead of the one judged the other log's index place, and then its lines, are
+// brought into the cache.
+constexpr size_t kSlotsAhead = 8;
+constexpr size_t kLinesAhead = 4;
+
 }  // namespace
 
 // A line of another log that may be the QSO's counterpart, with what ranks it.
@@ -55,8 +60,31 @@ CrossChecker::~CrossChecker() = default;
 
 void CrossChecker::JudgeLog(uint32_t logIndex, std::vector<int64_t>* differences) {
   if (differences) differences->clear();
-  for (LogQso& qso : m_contest.logs[logIndex].qsos) {
-    if (qso.verdict == Verdict::kOk) Judge(logIndex, &qso, differences);
+  QsoArray& qsos = m_contest.logs[logIndex].qsos;
+  const size_t count = qsos.size();
+  for (size_t i = 0; i < count; ++i) {
+    // The judging waits on other logs' memory: their index places and lines are brought in
+    // a few QSOs ahead.
+    if (i + kSlotsAhead < count) PrefetchSlot(logIndex, qsos[i + kSlotsAhead]);
+    if (i + kLinesAhead < count) PrefetchLine(logIndex, qsos[i + kLinesAhead]);
+    if (qsos[i].verdict == Verdict::kOk) Judge(logIndex, &qsos[i], differences);
+  }
+}
+
+void CrossChecker::PrefetchSlot(uint32_t logIndex, const LogQso& qso) const {
+  if (!qso.Readable()) return;
+  const uint32_t other = m_contest.logOfCall[qso.call];
+  if (other == kNoIndex) return;
+  m_indexes[other].Prefetch(m_contest.logs[logIndex].callId, BandModeOf(qso));
+}
+
+void CrossChecker::PrefetchLine(uint32_t logIndex, const LogQso& qso) const {
+  if (!qso.Readable()) return;
+  const uint32_t other = m_contest.logOfCall[qso.call];
+  if (other == kNoIndex) return;
+  for (const uint32_t match :
+       m_indexes[other].WithCall(m_contest.logs[logIndex].callId, BandModeOf(qso))) {
+    __builtin_prefetch(&m_contest.logs[other].qsos[match]);
   }
 }
 
@@ -104,13 +132,19 @@ void CrossChecker::Judge(uint32_t logIndex, LogQso* qso, std::vector<int64_t>* d
   const uint32_t bandMode = BandModeOf(*qso);
   const uint32_t other = m_contest.logOfCall[qso->call];
   Candidate best;
+  Candidate nearest;  // X's QSO with A on the band and mode nearest in time, however far
   if (other != kNoIndex && other != logIndex) {
     // X's log with A, or with A's call busted.
     const ContestLog& otherLog = m_contest.logs[other];
     for (const uint32_t match : m_indexes[other].WithCall(log.callId, bandMode)) {
       Consider(log, *qso, time, other, match, &best);
+      const LogQso& line = otherLog.qsos[match];
+      const int64_t apart = std::llabs(time - otherLog.CorrectedTime(line));
+      if (nearest.log == kNoIndex || apart < nearest.distance) {
+        nearest = Candidate{other, match, line.line, apart, false};
+      }
       if (differences) {
-        const int64_t difference = qso->Time() - otherLog.CorrectedTime(otherLog.qsos[match]);
+        const int64_t difference = qso->Time() - otherLog.CorrectedTime(line);
         if (difference >= -kLargestOffset && difference <= kLargestOffset) {
           differences->push_back(difference);
         }
@@ -139,7 +173,7 @@ void CrossChecker::Judge(uint32_t logIndex, LogQso* qso, std::vector<int64_t>* d
     }
   }
   if (best.log != kNoIndex) return Settle(qso, best, Verdict::kBustedCall);
-  if (other != kNoIndex) return Settle(qso, best, Verdict::kNil);
+  if (other != kNoIndex) return Settle(qso, nearest, Verdict::kNil);
   Settle(qso, best, m_holders[qso->call] > 1 ? Verdict::kNoLog : Verdict::kUnique);
 }
 

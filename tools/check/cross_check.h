@@ -22,7 +22,8 @@ class NearCalls;
 //  - nil: otherwise, when X sent a log;
 //  - no-log: X sent no log, but another log holds X; unique: no other log does.
 // Among several lines, the one nearest in time counts; then one whose exchange agrees; then the
-// first in its log. The counterpart is the line that confirmed or was matched.
+// first in its log. The counterpart is the line that confirmed or was matched; for a nil, X's
+// QSO with A on the band and mode nearest in time, if it has one.
 class CrossChecker {
  public:
   CrossChecker(Contest* contest, const std::vector<QsoIndex>& indexes);
@@ -44,6 +45,8 @@ class CrossChecker {
   struct Candidate;
 
   void CountHolders();
+  void PrefetchSlot(uint32_t logIndex, const LogQso& qso) const;
+  void PrefetchLine(uint32_t logIndex, const LogQso& qso) const;
   bool MeetsAny(const LogQso& qso, const std::vector<bool>& off);
   void Judge(uint32_t logIndex, LogQso* qso, std::vector<int64_t>* differences);
   void Consider(const ContestLog& log, const LogQso& qso, int64_t time, uint32_t otherIndex,

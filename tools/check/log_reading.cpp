@@ -40,6 +40,18 @@ uint64_t KeyOf(std::string_view columns, std::string* number, bool* report) {
   return ExchangeKey(*number);
 }
 
+// How many lines CabrilloLines finds in the text: one per LF, CR LF or lone CR, and one more
+// for a last line without an end.
+size_t LinesOf(std::string_view text) {
+  size_t lines = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+      ++lines;
+    }
+  }
+  return lines + 1;
+}
+
 class LogReader {
  public:
   LogReader(Contest* contest, ContestLog* log) : m_contest(contest), m_log(log) {}
@@ -47,9 +59,7 @@ class LogReader {
   void Run() {
     const std::string_view text = m_log->text.View();
     // Room for a QSO per line, so that the QSOs are never moved while they are read.
-    const auto lineEnds = std::max(std::count(text.begin(), text.end(), '\n'),
-                                   std::count(text.begin(), text.end(), '\r'));
-    m_log->qsos.Reserve(static_cast<size_t>(lineEnds) + 1, &m_contest->memory);
+    m_log->qsos.Reserve(LinesOf(text), &m_contest->memory);
     CabrilloLines lines(text);
     std::string_view line;
     int number = 0;

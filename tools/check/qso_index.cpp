@@ -72,6 +72,10 @@ size_t QsoIndex::FreePlace(uint64_t key) const {
   return place;
 }
 
+void QsoIndex::Prefetch(uint32_t call, uint32_t bandMode) const {
+  if (m_places > 0) __builtin_prefetch(&m_slots[HomeOf(CallKey(call, bandMode))]);
+}
+
 QsoIndex::Run QsoIndex::WithCall(uint32_t call, uint32_t bandMode) const {
   const uint64_t key = CallKey(call, bandMode);
   for (size_t place = HomeOf(key);; place = place + 1 == m_places ? 0 : place + 1) {

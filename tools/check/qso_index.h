@@ -33,6 +33,9 @@ class QsoIndex {
   // the index.
   Run WithCall(uint32_t call, uint32_t bandMode) const;
 
+  // Starts bringing the place of the call, band and mode into the cache, for a look-up soon.
+  void Prefetch(uint32_t call, uint32_t bandMode) const;
+
   // Calls `visit` with each QSO on the band and mode whose time as logged lies in [from, to].
   template <class Visit>
   void ForEachNear(const ContestLog& log, uint32_t bandMode, int64_t from, int64_t to,

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include "tools/check/checked_score.h"
@@ -61,17 +62,23 @@ std::string Explanation(const Contest& contest, const ContestLog& log, const Log
   switch (qso.verdict) {
     case Verdict::kBustedExchange:
       return "the number received is not the exchange " + Shortened(counterpartLog->call) +
-             " sent; " + LineRef(*counterpartLog, *counterpart);
+             " sent\n  " + LineRef(*counterpartLog, *counterpart);
     case Verdict::kBustedCall:
       return call + " was not the station worked: " + Shortened(counterpartLog->call) +
-             " holds the QSO; " + LineRef(*counterpartLog, *counterpart);
+             " holds the QSO\n  " + LineRef(*counterpartLog, *counterpart);
     case Verdict::kNil: {
-      const ContestLog* other = contest.LogOf(qso.call);
       std::string text = "not in " + call + "'s log: no QSO with " + Shortened(log.call) + " on " +
                          BandAndMode(contest, qso) + " within " +
                          Counted(contest.window, "minute", "minutes") + " of " +
                          FormatMinutes(log.CorrectedTime(qso));
-      if (other != nullptr && log.offset != 0) text += " (clock corrected)";
+      if (log.offset != 0) text += " (clock corrected)";
+      if (counterpart != nullptr) {
+        const int64_t apart =
+            std::llabs(counterpartLog->CorrectedTime(*counterpart) - log.CorrectedTime(qso));
+        text += "\n  its nearest on " + BandAndMode(contest, qso) + ", " +
+                Counted(apart, "minute", "minutes") +
+                " away: " + LineRef(*counterpartLog, *counterpart);
+      }
       return text;
     }
     case Verdict::kUnique:

@@ -84,7 +84,8 @@ class VerdictRows {
     rows->push_back(',');
     rows->append(VerdictName(qso.verdict));
     rows->push_back(',');
-    if (qso.counterpartLog != kNoIndex) {
+    // A nil's nearest line is no counterpart: it is named in the station's report.
+    if (qso.counterpartLog != kNoIndex && qso.verdict != Verdict::kNil) {
       rows->append(m_logCalls[qso.counterpartLog]);
       AppendNumber(qso.counterpartLine, rows);
     } else {

@@ -154,6 +154,25 @@ TEST(CheckBadInput, LineEndsBytesAndLongLines) {
     EXPECT_EQ(VerdictOf("RA3BBB:6"), "ok");
   }
 
+  {
+    // Every kind of line end in one log, and more lines ended by LF and CR alone than of
+    // either kind.
+    stats_test::ScopedWorkDir dir;
+    WriteTwoLogs();
+    std::string mixed = "START-OF-LOG: 3.0\nCALLSIGN: UA1AAA\nX-QSO: 1\r\n";
+    for (int i = 0; i < 12; ++i) {
+      std::string qso = Qso("15" + std::to_string(30 + i), "UA1AAA", "3500" + std::to_string(i),
+                            i == 0 ? "RA3BBB" : "UA9CC" + std::string(1, 'A' + i), "45001");
+      if (i % 2 == 1) qso.back() = '\r';
+      mixed += qso;
+    }
+    stats_test::WriteFileBytes("logs/UA1AAA.cbr", mixed + "END-OF-LOG:\n");
+    const CheckRun run = RunInProcess(Options());
+    EXPECT_EQ(run.code, kCheckOk) << run.err;
+    EXPECT_EQ(VerdictOf("UA1AAA:4"), "ok");
+    EXPECT_EQ(VerdictOf("UA1AAA:15"), "unique");
+  }
+
   stats_test::ScopedWorkDir dir;
   WriteTwoLogs();
   const std::string longCall(100000, 'W');

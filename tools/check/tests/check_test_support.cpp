@@ -1,12 +1,14 @@
 #include "tools/check/tests/check_test_support.h"
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "platform/program_folder.h"
 #include "tests/support/run_program.h"
 #include "tests/support/work_dir.h"
 #include "tools/check/check_run.h"
+#include "tools/console/utf8_files.h"
 
 namespace check_test {
 
@@ -61,6 +63,13 @@ CheckRun RunBuilt(const std::string& program, const std::vector<std::string>& ar
   run.out = TextWritten("check_out.txt");
   run.err = TextWritten("check_err.txt");
   return run;
+}
+
+std::string ReadNamedFile(const std::string& path) {
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 std::vector<std::map<std::string, std::string>> ReadCsv(const std::string& path) {

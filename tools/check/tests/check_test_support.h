@@ -26,6 +26,9 @@ CheckRun RunInProcess(const CheckOptions& options);
 // The built kelm_check (or another program beside the tests) run in the current folder.
 CheckRun RunBuilt(const std::string& program, const std::vector<std::string>& args);
 
+// The whole content of a file named in UTF-8 (on Windows too); "" when it cannot be read.
+std::string ReadNamedFile(const std::string& path);
+
 // The rows of a CSV file written by the checker (no quoted fields), each by its header's names.
 std::vector<std::map<std::string, std::string>> ReadCsv(const std::string& path);
 

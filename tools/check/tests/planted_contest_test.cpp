@@ -13,8 +13,9 @@
 namespace check_test {
 namespace {
 
-CheckOptions OptionsFor(const ContestPlan& plan) {
+CheckOptions OptionsFor(const ContestPlan& plan, int penalty) {
   CheckOptions options;
+  options.penalty = penalty;
   options.inputs = {"logs"};
   options.out = "out";
   options.start = ClockTime{plan.startHour, 0, 0};
@@ -24,11 +25,11 @@ CheckOptions OptionsFor(const ContestPlan& plan) {
 
 // Checks the generated contest and compares every verdict with the planted one; returns the
 // verdicts that were planted.
-std::set<std::string> CheckAgainstTruth(const ContestPlan& plan) {
+std::set<std::string> CheckAgainstTruth(const ContestPlan& plan, int penalty = 0) {
   const GeneratedContest contest = GenerateContest(plan);
   stats_test::ScopedWorkDir dir;
   WriteContest(contest, "logs");
-  const CheckRun run = RunInProcess(OptionsFor(plan));
+  const CheckRun run = RunInProcess(OptionsFor(plan, penalty));
   EXPECT_EQ(run.code, kCheckOk) << run.err;
 
   const auto verdicts = VerdictsByLine("out/verdicts.csv");
@@ -55,15 +56,37 @@ std::set<std::string> CheckAgainstTruth(const ContestPlan& plan) {
   }
   EXPECT_EQ(verdicts.size(), lines);
 
+  // The checked score: the points of the credited QSOs, less the penalty times the points of
+  // the nil and busted ones, summed from the verdicts.
+  std::map<std::string, long long> checked;
+  for (const auto& [where, row] : verdicts) {
+    const std::string& verdict = row.at("verdict");
+    const std::string& mode = row.at("mode");
+    const int points = mode == "CW" ? 5 : mode == "RTTY" ? 4 : mode == "SSB" ? 3 : 0;
+    if (verdict == "ok" || verdict == "unique" || verdict == "no-log") {
+      checked[row.at("log")] += points;
+    } else if (verdict == "nil" || verdict == "busted-call" || verdict == "busted-exchange") {
+      checked[row.at("log")] -= static_cast<long long>(penalty) * points;
+    }
+  }
+
   std::map<std::string, const GeneratedLog*> logs;
   for (const GeneratedLog& log : contest.logs) logs[log.call] = &log;
   const auto results = ReadCsv("out/results.csv");
   EXPECT_EQ(results.size(), contest.logs.size());
+  const std::string html = stats_test::ReadFileBytes("out/results.html");
   for (const auto& row : results) {
     const GeneratedLog& log = *logs.at(row.at("call"));
     EXPECT_NEAR(std::stoi(row.at("clock_offset")), log.clockOffset, plan.jitter) << log.call;
     EXPECT_EQ(row.at("claimed_score") != row.at("claimed_score_line"), log.claimWrong) << log.call;
+    EXPECT_EQ(row.at("checked_score"), std::to_string(checked[log.call])) << log.call;
+    const std::string report = log.fileName.substr(0, log.fileName.size() - 4) + ".txt";
+    EXPECT_NE(html.find("<a href=\"" + report + "\">" + log.call + "</a>"), std::string::npos)
+        << log.call;
+    EXPECT_TRUE(stats_test::FileExists("out/" + report)) << log.call;
   }
+  EXPECT_NE(html.find("<h2>SO-YN-AB-MIX-LP</h2>"), std::string::npos);
+  EXPECT_NE(html.find("<h2>MO-YN-AB-MIX-LP</h2>"), std::string::npos);
   return planted;
 }
 
@@ -95,7 +118,8 @@ TEST(PlantedContest, EveryVerdictAsPlanted) {
   }
 }
 
-// More stations and QSOs, two clocks an hour off and every fault at a higher rate.
+// More stations and QSOs, two clocks an hour off, every fault at a higher rate, and a penalty
+// of twice the points of a QSO lost.
 TEST(PlantedContest, LargerContestWithMoreFaults) {
   ContestPlan plan;
   plan.seed = 11;
@@ -106,7 +130,7 @@ TEST(PlantedContest, LargerContestWithMoreFaults) {
   plan.wrongClaims = 3;
   plan.bustedCalls = plan.bustedExchanges = plan.missing = plan.dupes = 50;
   plan.noNumber = plan.lowerCase = plan.uniques = plan.wrongBands = 20;
-  CheckAgainstTruth(plan);
+  CheckAgainstTruth(plan, 2);
 }
 
 }  // namespace
