@@ -14,6 +14,12 @@ TEST(KelmRules, BandsAndModesAreThePluginLists) {
   for (size_t i = 0; i < ContestBands().size(); ++i) EXPECT_EQ(g_bands[i], ContestBands()[i]);
   ASSERT_EQ(g_modes.GetSize(), static_cast<int>(ContestModes().size()));
   for (size_t i = 0; i < ContestModes().size(); ++i) EXPECT_EQ(g_modes[i], ContestModes()[i]);
+  // The module's rule lists answer as the rules do.
+  for (const char* text :
+       {"80m", "80M", "160m", "40m", "20m", "80", "", "CW", "rtty", "Ssb", "PH"}) {
+    EXPECT_EQ(g_bands.Lookup(text) == 1, IsContestBand(text)) << text;
+    EXPECT_EQ(g_modes.Lookup(text) == 1, IsContestMode(text)) << text;
+  }
 }
 
 // The first failing check names the rejection: band before mode before numbers.
