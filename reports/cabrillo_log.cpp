@@ -6,6 +6,8 @@
 #include "platform/file_replace.h"
 #include "reports/report_state.h"
 
+CCabrilloLog g_cabrilloHeader;
+
 void CCabrilloLog::AddQsoLine(int freqKHz, const std::string& modeCode, const COleDateTime& time,
                               const std::string& rstSent, const std::string& exchSent,
                               const std::string& callRcvd, const std::string& rstRcvd,

@@ -49,3 +49,8 @@ class CCabrilloLog {
   // for OK, 0 for any other close. Either way the address and soapbox end in tagged form.
   int EditHeader(const std::string& call, const std::string& contestYear);
 };
+
+// The Cabrillo header of the contest: loaded and confirmed at an export-mode reset, written with
+// the log's QSO lines by the summary. A module-level object of the reports; it belongs to the
+// exports.
+extern CCabrilloLog g_cabrilloHeader;

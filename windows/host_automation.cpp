@@ -3,8 +3,6 @@
 #include <atomic>
 
 #include "platform/module_lock.h"
-#include "windows/host_link.h"
-#include "windows/window_state.h"
 
 namespace {
 std::atomic<HostAutomation*> g_installed{nullptr};
@@ -42,8 +40,4 @@ HostAutomation& HostAutomation::Current() {
 
 void HostAutomation::InstallForTesting(HostAutomation* automation) {
   g_installed.store(automation);
-}
-
-HostAutomation& BuildHostAutomation() {
-  return g_hostLink;
 }

@@ -14,3 +14,8 @@ std::atomic<int> g_gridRefreshReady{1};
 int g_currentBandIndex = -1;
 int g_windowsOnTop = 0;
 double g_lastSp1Frequency = 0.0;
+
+// The host automation of the build: the module's link.
+HostAutomation& BuildHostAutomation() {
+  return g_hostLink;
+}

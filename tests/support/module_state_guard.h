@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/contest_state.h"
+#include "reports/cabrillo_log.h"
 #include "reports/report_state.h"
 #include "windows/window_state.h"
 
