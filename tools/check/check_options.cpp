@@ -61,19 +61,9 @@ bool ParseCheckOptions(const std::vector<std::string>& args, CheckOptions* optio
       }
       result.out = value;
     } else if (arg == "--start") {
-      ClockTime start;
-      if (!ParseHourMinute(value, &start)) {
-        *error = "--start wants HH, HHMM or HH:MM, not \"" + value + "\"";
-        return false;
-      }
-      result.start = start;
+      if (!ReadStartOption(value, &result.start, error)) return false;
     } else if (arg == "--date") {
-      CalendarDate date;
-      if (!ParseDate(value, &date)) {
-        *error = "--date wants YYYY-MM-DD or YYYYMMDD, not \"" + value + "\"";
-        return false;
-      }
-      result.date = date;
+      if (!ReadDateOption(value, &result.date, error)) return false;
     } else if (arg == "--window") {
       if (!ParseCount(value, kLargestWindow, &result.window)) {
         *error = "--window wants minutes from 0 to " + std::to_string(kLargestWindow) + ", not \"" +

@@ -62,3 +62,25 @@ bool ParseHourMinute(const std::string& text, ClockTime* time) {
   *time = t;
   return true;
 }
+
+bool ReadStartOption(const std::string& value, std::optional<ClockTime>* start,
+                     std::string* error) {
+  ClockTime time;
+  if (!ParseHourMinute(value, &time)) {
+    *error = "--start wants HH, HHMM or HH:MM, not \"" + value + "\"";
+    return false;
+  }
+  *start = time;
+  return true;
+}
+
+bool ReadDateOption(const std::string& value, std::optional<CalendarDate>* date,
+                    std::string* error) {
+  CalendarDate day;
+  if (!ParseDate(value, &day)) {
+    *error = "--date wants YYYY-MM-DD or YYYYMMDD, not \"" + value + "\"";
+    return false;
+  }
+  *date = day;
+  return true;
+}

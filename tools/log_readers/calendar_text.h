@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Dates and times as logs and command lines write them.
@@ -24,3 +25,9 @@ bool ParseDate(const std::string& text, CalendarDate* date);
 bool ParseCompactTime(const std::string& text, ClockTime* time);
 // "HH", "HHMM" or "HH:MM".
 bool ParseHourMinute(const std::string& text, ClockTime* time);
+
+// The tools' --start and --date options: the value read into `start` (`date`), or false with
+// the message of a wrong value in `error`.
+bool ReadStartOption(const std::string& value, std::optional<ClockTime>* start, std::string* error);
+bool ReadDateOption(const std::string& value, std::optional<CalendarDate>* date,
+                    std::string* error);

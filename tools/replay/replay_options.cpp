@@ -56,19 +56,9 @@ bool ParseReplayOptions(int argc, const char* const* argv, ReplayOptions* option
     } else if (arg == "--plugin") {
       result.plugin = value;
     } else if (arg == "--start") {
-      ClockTime start;
-      if (!ParseHourMinute(value, &start)) {
-        *error = "--start wants HH, HHMM or HH:MM, not \"" + value + "\"";
-        return false;
-      }
-      result.start = start;
+      if (!ReadStartOption(value, &result.start, error)) return false;
     } else if (arg == "--date") {
-      CalendarDate date;
-      if (!ParseDate(value, &date)) {
-        *error = "--date wants YYYY-MM-DD or YYYYMMDD, not \"" + value + "\"";
-        return false;
-      }
-      result.date = date;
+      if (!ReadDateOption(value, &result.date, error)) return false;
     } else if (arg.size() > 1 && arg[0] == '-') {
       *error = "unknown option " + arg;
       return false;
