@@ -10,9 +10,10 @@
 #   build/fuzz          only the exports' fuzzer (clang, libFuzzer, AddressSanitizer and UBSan)
 # and, not in the default list:
 #   build/replay        only libStats.so and the replay tool (scripts/replay_sample.sh)
+#   build/robot         only the log robot, libStats.so and the replay tool (scripts/robot_demo.sh)
 #   build/package-i686  only the 32-bit Stats.dll, without tests: the product (scripts/package.sh)
 # Usage: scripts/build.sh [native|native-asan|native-tsan|mingw-x86_64|mingw-i686|linux-i686|
-#                          fuzz|replay|package-i686 ...]   (default: all but the last two)
+#                          fuzz|replay|robot|package-i686 ...]   (default: all but the last three)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,6 +50,7 @@ for t in "${targets[@]}"; do
                   -DSTATS_TESTS=ON ;;
     linux-i686) configure linux-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-linux-i686.cmake ;;
     replay) configure replay -DSTATS_TESTS=OFF ;;
+    robot) configure robot -DSTATS_TESTS=OFF ;;
     package-i686) configure package-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
                     -DSTATS_TESTS=OFF ;;
     fuzz) configure fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSTATS_TESTS=OFF \
@@ -61,6 +63,7 @@ for t in "${targets[@]}"; do
     fuzz) only=(--target export_fuzzer) ;;
     linux-i686) only=(--target unit_tests integration_tests) ;;
     replay) only=(--target kelm_replay) ;;
+    robot) only=(--target kelm_robot kelm_replay) ;;
     package-i686) only=(--target Stats) ;;
   esac
   # Progress lines are dropped; warnings and errors stay.

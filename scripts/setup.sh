@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian machine (apt, as root or with sudo).
-# Usage: scripts/setup.sh [replay|package|all]   (default: all)
+# Usage: scripts/setup.sh [replay|package|robot|all]   (default: all)
 #   replay   the native plug-in and the replay tool: compiler, CMake, Ninja, the XML library
+#   robot    the log robot and its demo: the above, pkg-config, the HTTP library, SQLite,
+#            OpenSSL, the JSON library and curl
 #   package  the 32-bit DLL for operators: CMake, Ninja, the i686 cross compiler
 #   all      every build and test suite: the above, GoogleTest, clang (fuzzer, formatting), the
 #            thread sanitizer, both cross compilers, wine, Xvfb and ImageMagick, and the 32-bit
-#            Linux suites (multilib compiler, qemu-user, i386 GoogleTest and expat); and the
-#            locale ru_RU.UTF-8, under which a run of the Windows suites has code page 1251
+#            Linux suites (multilib compiler, qemu-user, i386 GoogleTest and expat); the robot's
+#            build and its tests (chromium with its driver and selenium for the pages, the
+#            sqlite3 shell); and the locale ru_RU.UTF-8, under which a run of the Windows suites
+#            has code page 1251
 set -euo pipefail
 
 replay=(cmake ninja-build g++ binutils libexpat1-dev)
 package=(cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686)
-all=("${replay[@]}" "${package[@]}" ccache libtsan2 googletest libgtest-dev libgmock-dev
+robot=("${replay[@]}" pkg-config libcpp-httplib-dev libsqlite3-dev libssl-dev nlohmann-json3-dev
+       curl)
+all=("${replay[@]}" "${package[@]}" "${robot[@]}" chromium chromium-driver python3-selenium sqlite3
+     ccache libtsan2 googletest libgtest-dev libgmock-dev
      clang-format clang libclang-rt-dev g++-mingw-w64-x86-64 binutils-mingw-w64
      wine wine64 xvfb xauth x11-apps imagemagick
      g++-multilib qemu-user libgtest-dev:i386 libgmock-dev:i386 libexpat1-dev:i386 locales)
@@ -19,8 +26,9 @@ all=("${replay[@]}" "${package[@]}" ccache libtsan2 googletest libgtest-dev libg
 case "${1:-all}" in
   replay) packages=("${replay[@]}") ;;
   package) packages=("${package[@]}") ;;
+  robot) packages=("${robot[@]}") ;;
   all) packages=("${all[@]}") ;;
-  *) echo "usage: $0 [replay|package|all]" >&2; exit 2 ;;
+  *) echo "usage: $0 [replay|package|robot|all]" >&2; exit 2 ;;
 esac
 
 missing=()

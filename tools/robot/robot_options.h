@@ -1,0 +1,33 @@
+#pragma once
+
+// The robot's command line:
+//   kelm_robot edition add ID --name TEXT --date YYYY-MM-DD --start HH:MM [--hours N]
+//                             --deadline YYYY-MM-DDTHH:MMZ --db PATH
+//   kelm_robot serve --db PATH [--listen HOST:PORT] [--max-log-bytes N]
+//                    [--max-uploads-per-minute N] [--threads N] [--request-timeout SECONDS]
+//   kelm_robot key ID CALL --db PATH
+//   kelm_robot --help | --version
+
+#include <string>
+#include <vector>
+
+#include "tools/robot/http/robot_server.h"
+#include "tools/robot/storage/robot_records.h"
+
+struct RobotCommand {
+  enum Kind { kHelp, kVersion, kAddEdition, kServe, kNewKey };
+  Kind kind = kHelp;
+  std::string db;
+  Edition edition;       // kAddEdition; its id for kNewKey
+  std::string call;      // kNewKey
+  ServerOptions server;  // kServe
+};
+
+// False with a message when the command line is wrong.
+bool ParseRobotCommand(const std::vector<std::string>& args, RobotCommand* command,
+                       std::string* error);
+
+// HOST:PORT, [IPv6]:PORT; false when malformed.
+bool ParseListenAddress(const std::string& text, std::string* host, int* port);
+
+extern const char kRobotUsage[];

@@ -1,0 +1,7 @@
+#include "tools/robot/storage/robot_store.h"
+#include "tools/robot/storage/sqlite/sqlite_store.h"
+
+std::unique_ptr<RobotStore> OpenRobotStore(const std::string& db) {
+  if (db.empty()) throw StoreError(StoreError::kFailed, "no database given");
+  return OpenSqliteStore(db);
+}

@@ -1,0 +1,225 @@
+// The storage interface held to what the robot relies on, for every backend.
+
+#include "tools/robot/storage/robot_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <thread>
+
+#include "tools/robot/storage/sqlite/sqlite_store.h"
+#include "tools/robot/tests/support/sample_logs.h"
+#include "tools/robot/tests/support/temp_folder.h"
+
+namespace {
+
+struct Backend {
+  const char* name;
+  std::function<std::unique_ptr<RobotStore>(const TempFolder&, int busyMs)> open;
+};
+
+std::vector<Backend> Backends() {
+  return {{"sqlite", [](const TempFolder& folder, int busyMs) {
+             return OpenSqliteStore(folder.File("robot.db"), busyMs);
+           }}};
+}
+
+Edition SampleEdition(const std::string& id) {
+  Edition edition = robot_test::SampleEdition();
+  edition.id = id;
+  edition.name = "KELM " + id;
+  return edition;
+}
+
+StoredVersion SampleVersion(const std::string& call, int number, const std::string& bytes) {
+  StoredVersion v;
+  v.edition = "2025";
+  v.call = call;
+  v.version = number;
+  v.receipt = "2025-" + call + "-" + std::to_string(number);
+  v.receivedUtc = "2025-03-16T10:00:0" + std::to_string(number) + "Z";
+  v.sha256 = std::string(63, 'a') + std::to_string(number);
+  v.category = "SINGLE-OP";
+  v.qsoLines = 10 + number;
+  v.validLines = 9;
+  v.computedScore = 45;
+  v.claimedScore = number == 1 ? std::optional<long long>() : std::optional<long long>(40);
+  v.late = number == 3;
+  v.bytes = bytes;
+  return v;
+}
+
+class RobotStoreTest : public ::testing::TestWithParam<Backend> {
+ protected:
+  void SetUp() override {
+    store = GetParam().open(folder, 10000);
+    store->AddEdition(SampleEdition("2025"));
+  }
+  void StoreVersion(const StoredVersion& v, const std::string& keyHash = "hash") {
+    auto transaction = store->Begin();
+    transaction->LockStation(v.edition, v.call);
+    if (!transaction->StationKeyHash(v.edition, v.call)) {
+      transaction->PutStationKeyHash(v.edition, v.call, keyHash);
+    }
+    transaction->InsertVersion(v);
+    transaction->Commit();
+  }
+
+  TempFolder folder;
+  std::unique_ptr<RobotStore> store;
+};
+
+TEST_P(RobotStoreTest, EditionsAreKeptFoundAndNotAddedTwice) {
+  store->AddEdition(SampleEdition("2024"));
+  const std::vector<Edition> editions = store->Editions();
+  ASSERT_EQ(editions.size(), 2u);
+  EXPECT_EQ(editions[0].id, "2024");
+  const std::optional<Edition> found = store->FindEdition("2025");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->name, "KELM 2025");
+  EXPECT_EQ(found->date, "2025-03-15");
+  EXPECT_EQ(found->startHour, 15);
+  EXPECT_EQ(found->hours, 4);
+  EXPECT_EQ(found->deadline, "2025-03-22T23:59Z");
+  EXPECT_FALSE(store->FindEdition("2023"));
+  // Quoting in a value is a value.
+  EXPECT_FALSE(store->FindEdition("2025' OR '1'='1"));
+  try {
+    store->AddEdition(SampleEdition("2025"));
+    FAIL() << "added twice";
+  } catch (const StoreError& e) {
+    EXPECT_EQ(e.kind(), StoreError::kConflict);
+  }
+}
+
+TEST_P(RobotStoreTest, VersionsKeepEveryFieldAndTheirBytesExactly) {
+  const std::string bytes("START-OF-LOG: 3.0\r\n\0\xff\xd0\xef'\";--\r\n", 29);
+  StoreVersion(SampleVersion("UA9XKL", 1, bytes));
+  StoreVersion(SampleVersion("UA9XKL", 2, "second"));
+  StoreVersion(SampleVersion("R3A/P", 1, ""));
+
+  const std::vector<StoredVersion> versions = store->StationVersions("2025", "UA9XKL");
+  ASSERT_EQ(versions.size(), 2u);
+  EXPECT_EQ(versions[0].bytes, bytes);
+  EXPECT_EQ(versions[1].bytes, "second");
+  EXPECT_FALSE(versions[0].claimedScore);
+  EXPECT_EQ(versions[1].claimedScore, 40);
+  EXPECT_EQ(versions[1].receipt, "2025-UA9XKL-2");
+  EXPECT_EQ(versions[1].receivedUtc, "2025-03-16T10:00:02Z");
+  EXPECT_EQ(versions[1].qsoLines, 12);
+  EXPECT_EQ(versions[1].validLines, 9);
+  EXPECT_EQ(versions[1].computedScore, 45);
+  EXPECT_EQ(versions[1].category, "SINGLE-OP");
+
+  const std::vector<StoredVersion> all = store->EditionVersions("2025");
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].call, "R3A/P");
+  EXPECT_EQ(all[0].bytes, "");  // the list carries no bytes
+  EXPECT_EQ(all[2].version, 2);
+  EXPECT_TRUE(store->EditionVersions("2024").empty());
+}
+
+TEST_P(RobotStoreTest, TransactionFindsByDigestAndCountsVersions) {
+  StoreVersion(SampleVersion("UA9XKL", 1, "one"));
+  StoreVersion(SampleVersion("UA9XKL", 2, "two"));
+  auto transaction = store->Begin();
+  EXPECT_EQ(transaction->LastVersion("2025", "UA9XKL"), 2);
+  EXPECT_EQ(transaction->LastVersion("2025", "RA3XQZ"), 0);
+  const auto found = transaction->VersionBySha("2025", "UA9XKL", std::string(63, 'a') + "1");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->version, 1);
+  EXPECT_EQ(found->bytes, "");
+  EXPECT_FALSE(transaction->VersionBySha("2025", "RA3XQZ", std::string(63, 'a') + "1"));
+  EXPECT_EQ(transaction->StationKeyHash("2025", "UA9XKL"), "hash");
+  transaction->PutStationKeyHash("2025", "UA9XKL", "new");
+  transaction->Commit();
+  EXPECT_EQ(store->StationKeyHash("2025", "UA9XKL"), "new");
+}
+
+TEST_P(RobotStoreTest, AnUncommittedTransactionLeavesNothing) {
+  {
+    auto transaction = store->Begin();
+    transaction->PutStationKeyHash("2025", "UA9XKL", "hash");
+    transaction->InsertVersion(SampleVersion("UA9XKL", 1, "one"));
+  }
+  EXPECT_FALSE(store->StationKeyHash("2025", "UA9XKL"));
+  EXPECT_TRUE(store->EditionVersions("2025").empty());
+  // The same version number twice is refused, and the first stays whole.
+  StoreVersion(SampleVersion("UA9XKL", 1, "one"));
+  try {
+    StoreVersion(SampleVersion("UA9XKL", 1, "again"));
+    FAIL() << "a version stored twice";
+  } catch (const StoreError& e) {
+    EXPECT_EQ(e.kind(), StoreError::kConflict);
+  }
+  ASSERT_EQ(store->StationVersions("2025", "UA9XKL").size(), 1u);
+  EXPECT_EQ(store->StationVersions("2025", "UA9XKL")[0].bytes, "one");
+}
+
+TEST_P(RobotStoreTest, AWriterWaitsForAnotherThenGivesUpAsBusy) {
+  std::unique_ptr<RobotStore> impatient = GetParam().open(folder, 200);
+  auto holder = store->Begin();
+  holder->PutStationKeyHash("2025", "UA9XKL", "hash");
+  try {
+    auto second = impatient->Begin();
+    second->PutStationKeyHash("2025", "RA3XQZ", "hash");
+    second->Commit();
+    FAIL() << "a second writer went ahead";
+  } catch (const StoreError& e) {
+    EXPECT_EQ(e.kind(), StoreError::kBusy);
+  }
+  // Once the first commits, the waiting writer goes on.
+  std::thread waiter([&] {
+    auto second = store->Begin();
+    second->PutStationKeyHash("2025", "RA3XQZ", "hash");
+    second->Commit();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  holder->Commit();
+  waiter.join();
+  EXPECT_TRUE(store->StationKeyHash("2025", "RA3XQZ"));
+  EXPECT_TRUE(store->StationKeyHash("2025", "UA9XKL"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RobotStoreTest, ::testing::ValuesIn(Backends()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqliteStoreTest, ADatabaseOfANewerSchemaIsRefusedAndLeftAlone) {
+  TempFolder folder;
+  const std::string path = folder.File("robot.db");
+  OpenSqliteStore(path).reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  try {
+    OpenSqliteStore(path);
+    FAIL() << "a newer schema was opened";
+  } catch (const StoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("newer than this program's"), std::string::npos)
+        << e.what();
+  }
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* query = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &query, nullptr);
+  ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(query, 0), 99);
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+}
+
+TEST(SqliteStoreTest, AFileThatCannotBeOpenedIsAFailureNotACrash) {
+  TempFolder folder;
+  for (const std::string& path :
+       {folder.File("no/such/folder/robot.db"), folder.path(), std::string("")}) {
+    try {
+      OpenRobotStore(path);
+      FAIL() << "opened " << path;
+    } catch (const StoreError& e) {
+      EXPECT_EQ(e.kind(), StoreError::kFailed) << path;
+    }
+  }
+}
+
+}  // namespace
