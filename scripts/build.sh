@@ -4,7 +4,8 @@
 #   build/native-asan   the same with AddressSanitizer and UBSan
 #   build/native-tsan   libStats.so and the threaded tests with ThreadSanitizer
 #   build/mingw-x86_64  Stats.dll (64-bit) with the Windows test programs
-#   build/mingw-i686    Stats.dll (32-bit) with every test program (they do not run here)
+#   build/mingw-i686    Stats.dll (32-bit) as it ships, without the tests' checks; the test
+#                       command checks its export and import tables
 #   build/linux-i686    the 32-bit library with the unit and integration suites, laid out and
 #                       computed as the 32-bit DLL is (run under qemu-i386)
 #   build/fuzz          only the exports' fuzzer (clang, libFuzzer, AddressSanitizer and UBSan)
@@ -23,7 +24,15 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   # Paths below the checkout count relative to it, so another clone finds the same objects.
   export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  # The test programs' precompiled header is cached too.
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
+
+# The trees of the tests keep line tables only (-g1): backtraces and the sanitizers' reports
+# still name file and line, and compiling takes a third less time than with full debug
+# information. For a debugger's variables, configure a tree of your own with -DCMAKE_BUILD_TYPE=Debug.
+line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+             -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
 
 # Configures a folder when it is new or its options changed.
 configure() {
@@ -42,19 +51,21 @@ targets=("$@")
   targets=(native native-asan native-tsan mingw-x86_64 mingw-i686 linux-i686 fuzz)
 for t in "${targets[@]}"; do
   case "$t" in
-    native) configure native ;;
-    native-asan) configure native-asan -DSTATS_SANITIZE=ON ;;
-    native-tsan) configure native-tsan -DSTATS_SANITIZE_THREAD=ON ;;
-    mingw-x86_64) configure mingw-x86_64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake ;;
-    mingw-i686) configure mingw-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
-                  -DSTATS_TESTS=ON ;;
-    linux-i686) configure linux-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-linux-i686.cmake ;;
+    native) configure native "${line_tables[@]}" ;;
+    native-asan) configure native-asan "${line_tables[@]}" -DSTATS_SANITIZE=ON ;;
+    native-tsan) configure native-tsan "${line_tables[@]}" -DSTATS_SANITIZE_THREAD=ON ;;
+    mingw-x86_64) configure mingw-x86_64 "${line_tables[@]}" \
+                    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake ;;
+    mingw-i686) configure mingw-i686 "${line_tables[@]}" \
+                  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake -DSTATS_TESTS=OFF ;;
+    linux-i686) configure linux-i686 "${line_tables[@]}" \
+                  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-linux-i686.cmake ;;
     replay) configure replay -DSTATS_TESTS=OFF ;;
     robot) configure robot -DSTATS_TESTS=OFF ;;
     package-i686) configure package-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
                     -DSTATS_TESTS=OFF ;;
-    fuzz) configure fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSTATS_TESTS=OFF \
-            -DSTATS_FUZZ=ON ;;
+    fuzz) configure fuzz "${line_tables[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+            -DSTATS_TESTS=OFF -DSTATS_FUZZ=ON ;;
     *) echo "unknown target: $t" >&2; exit 2 ;;
   esac
   echo "== building $t"
@@ -62,6 +73,8 @@ for t in "${targets[@]}"; do
   case "$t" in
     fuzz) only=(--target export_fuzzer) ;;
     linux-i686) only=(--target unit_tests integration_tests) ;;
+    # Its test programs cannot run here (see the README): only the DLL, whose tables are checked.
+    mingw-i686) only=(--target Stats) ;;
     replay) only=(--target kelm_replay) ;;
     robot) only=(--target kelm_robot kelm_replay) ;;
     package-i686) only=(--target Stats) ;;

@@ -2,18 +2,56 @@
 # Installs what is missing, builds every target and runs every test suite:
 # native (plain, with address and undefined-behaviour sanitizers, and the threaded tests with
 # the thread sanitizer), the Windows suites under wine64 and Xvfb, the unit and integration
-# suites as 32-bit code under qemu-i386, the checks of the 32-bit DLL (whose test programs are
-# built but cannot run here) and a one-minute run of the exports' fuzzer, then the layer rule and
-# the formatting. The last line is the overall count.
+# suites as 32-bit code under qemu-i386, the tables of the 32-bit DLL (whose test programs cannot
+# run here) and a one-minute run of the exports' fuzzer, then the layer rule and the formatting.
+# Each stage's time is printed as it ends and again in a table before the last line, which is
+# the overall count.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh || exit 1
-scripts/build.sh || exit 1
+# Runs a stage and notes its wall-clock time and the processor time of its processes.
+stage_lines=()
+started=$(date +%s)
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+# Sets child_cpu to the processor seconds of this shell's finished child processes (bash's
+# times, which has to run in this shell, not in a subshell).
+child_cpu=0
+note_child_cpu() {
+  times >"$times_file"
+  child_cpu=$(tail -1 "$times_file" | awk '{ split($1, u, /[ms]/); split($2, s, /[ms]/)
+                                             printf "%.0f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }')
+}
+clock() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+timed() {
+  local name=$1; shift
+  local t0 c0 rc
+  t0=$(date +%s)
+  note_child_cpu
+  c0=$child_cpu
+  "$@"
+  rc=$?
+  note_child_cpu
+  local wall=$(($(date +%s) - t0)) cpu=$((child_cpu - c0))
+  local line
+  line=$(printf '%-22s %8s wall %8s processor' "$name" "$(clock $wall)" "$(clock $cpu)")
+  echo "-- $line"
+  stage_lines+=("$line")
+  return $rc
+}
+
+timed setup scripts/setup.sh || exit 1
+for tree in native native-asan native-tsan mingw-x86_64 mingw-i686 linux-i686 fuzz; do
+  timed "build $tree" scripts/build.sh "$tree" || exit 1
+done
 
 passed=0
 failed=0
 run_suite() {
+  local name=$1; shift
+  timed "test $name" run_suite_untimed "$name" "$@"
+}
+run_suite_untimed() {
   local name=$1; shift
   echo "== testing $name"
   local log
@@ -67,5 +105,8 @@ else
   failed=$((failed + 1))
 fi
 
+echo "== time of each stage"
+printf '%s\n' "${stage_lines[@]}"
+echo "all stages: $(clock $(($(date +%s) - started))) wall"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
