@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the product, the 32-bit Stats.dll, alone (build/package-i686: no tests) and writes
-# dist/Stats-<version>-win32.zip with Stats.dll, README.txt for operators and SHA256SUMS.txt,
-# and the zip's own checksum beside it. Installs what it needs (apt) when missing.
+# dist/Stats-<version>-win32.zip with Stats.dll, README.txt and README_RU.txt for operators
+# (scripts/operator_readmes.sh) and SHA256SUMS.txt, and the zip's own checksum beside it.
+# Installs what it needs (apt) when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,11 +30,11 @@ stage=$build/$name
 rm -rf "$stage"
 mkdir -p "$stage" dist
 cp "$dll" "$stage/Stats.dll"
-# Windows line ends for the operator's text.
-sed "s/@VERSION@/$version/g; s/\$/\r/" resources/operator_readme.txt >"$stage/README.txt"
-(cd "$stage" && sha256sum Stats.dll README.txt >SHA256SUMS.txt)
+scripts/operator_readmes.sh "$version" "$stage"
+files=(Stats.dll README.txt README_RU.txt)
+(cd "$stage" && sha256sum "${files[@]}" >SHA256SUMS.txt)
 zip=$PWD/dist/$name.zip
 rm -f "$zip" "$zip.sha256"
-(cd "$stage" && cmake -E tar cf "$zip" --format=zip Stats.dll README.txt SHA256SUMS.txt)
+(cd "$stage" && cmake -E tar cf "$zip" --format=zip "${files[@]}" SHA256SUMS.txt)
 (cd dist && sha256sum "$name.zip" >"$name.zip.sha256")
 echo "dist/$name.zip"

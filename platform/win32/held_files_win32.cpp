@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <optional>
+
 #include "platform/win32/held_files.h"
 
 namespace platform {
@@ -18,7 +21,7 @@ std::wstring Key(const std::wstring& path) {
 
 bool HeldFiles::Run(const std::wstring& path, const std::function<bool()>& attempt) {
   const std::wstring key = Key(path);
-  const int tries = IsHeld(key) ? 1 : kTries;
+  const int tries = Tries(key);
   for (int tried = 1;; ++tried) {
     if (attempt()) {
       Note(key, false);
@@ -31,21 +34,23 @@ bool HeldFiles::Run(const std::wstring& path, const std::function<bool()>& attem
       SetLastError(error);
       return false;
     }
-    Sleep(kPauseMs);
+    Sleep(kHeldFilePauseMs);
   }
 }
 
-bool HeldFiles::IsHeld(const std::wstring& path) {
+int HeldFiles::Tries(const std::wstring& path) {
+  std::optional<std::uint64_t> lastFailure;
   AcquireSRWLockShared(&m_lock);
-  const bool held = m_held.count(path) != 0;
+  const auto held = m_held.find(path);
+  if (held != m_held.end()) lastFailure = held->second;
   ReleaseSRWLockShared(&m_lock);
-  return held;
+  return TriesOnHeldFile(lastFailure, GetTickCount64());
 }
 
 void HeldFiles::Note(const std::wstring& path, bool held) {
   AcquireSRWLockExclusive(&m_lock);
   if (held) {
-    m_held.insert(path);
+    m_held[path] = GetTickCount64();
   } else {
     m_held.erase(path);
   }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/held_file_tries.h"
 #include "platform/win32/win32.h"
 #include "tests/support/export_session.h"
 #include "tests/support/held_file.h"
@@ -122,6 +123,39 @@ TEST_F(FileFaultsTest, AFileHeldForLongIsNotWaitedForAtEveryWrite) {
     ++lines;
   }
   EXPECT_EQ(lines, 1u + 1u + kRejected + 1u);  // the header and every line
+}
+
+// A viewer holds the Cabrillo log through an export, which fails; the operator closes it, and
+// a virus scanner locks the log for a moment during the next export. Once the last failure is
+// old enough for the hold to be over, the scanner's lock is waited for like any short lock.
+TEST_F(FileFaultsTest, AShortLockAfterALongHoldIsWaitedFor) {
+  const SessionRun truth = Truth();
+  ScopedWorkDir dir;
+  WriteStartingSettings();
+  std::unique_ptr<HeldFile> held;
+  SessionFiles released;
+  const SessionRun run = RunExportSession(
+      [&] {
+        held = std::make_unique<HeldFile>(kFiles[1]);
+        ASSERT_TRUE(held->held());
+      },
+      [&] {
+        held.reset();
+        released = ReadSessionFiles("UA1AAA.cbr");
+        Sleep(static_cast<DWORD>(platform::kHoldMayBeOverMs + 300));
+        held = std::make_unique<HeldFile>(kFiles[1]);
+        ASSERT_TRUE(held->held());
+        held->ReleaseAfter(400);
+      });
+  held.reset();
+  EXPECT_EQ(run.transcript, truth.transcript);
+  const std::vector<std::string> messages = {
+      "Output: File produced: UA1AAA.cbr", "Output: File not produced: UA1AAA.cbr",
+      "Output: File produced: UA1AAA.cbr", "Output: File produced: UA1AAA.cbr"};
+  EXPECT_EQ(run.messages, messages);
+  EXPECT_EQ(released.cabrillo, run.before.cabrillo);
+  EXPECT_EQ(run.after, truth.after);
+  EXPECT_EQ(run.folder, truth.folder);
 }
 
 TEST_F(FileFaultsTest, ReadOnlyFilesAreToldAndNeverCleared) {
