@@ -102,6 +102,9 @@ TEST(CheckParts, ClockOffsetFromTheDifferences) {
       {"a window of 0", {7, 7, 7, 7, 7, 8}, 0, 7},
       {"exactly the window fast", {3, 3, 3, 3, 3, 3}, 3, 0},
       {"exactly the window slow", {-3, -3, -3, -3, -3, -3}, 3, 0},
+      // Half beyond the window around 0, but their median at its edge.
+      {"a median exactly the window fast", {3, 3, 3, 9, 9, 9}, 3, 0},
+      {"a median just beyond the window", {4, 4, 4, 10, 10, 10}, 3, 4},
       {"spread over twice the window", {57, 57, 60, 63, 63}, 3, 60},
       {"an hour slow or fast, as many: the smaller", {-60, -60, -60, -60, -60, 60, 60, 60, 60, 60},
        3, -60},
