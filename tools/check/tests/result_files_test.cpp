@@ -237,5 +237,52 @@ TEST_F(ResultFiles, ReportOfTheSlowClock) {
             "The log's CLAIMED-SCORE: 25 is not the score by the rules, 23.\n");
 }
 
+// The first line of the report that begins with `start`, or "".
+std::string LineStarting(const std::string& text, const std::string& start) {
+  const size_t at = text.find("\n" + start);
+  return at == std::string::npos ? "" : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+// With a window of 0, UA1AAA's clock one minute fast is found from its six QSOs with RA3BBB and
+// UA9CCC; RZ1DDD's one QSO is its one match. The clock lines count in words that agree.
+TEST(ResultFilesClock, OneMinuteAndOneMatch) {
+  stats_test::ScopedWorkDir dir;
+  std::filesystem::create_directories("logs");
+  const char* const keys[] = {"3550 CW", "3650 PH", "7010 CW"};
+  std::string a = Header("UA1AAA", "30");
+  std::string b = Header("RA3BBB", "0");
+  std::string c = Header("UA9CCC", "0");
+  for (int i = 0; i < 3; ++i) {
+    const std::string report = i == 1 ? "59" : "599";
+    a += "QSO: " + std::string(keys[i]) + " 2024-01-20 15" + std::to_string(21 + i) + " UA1AAA " +
+         report + " 1 RA3BBB " + report + " 2\n";
+    b += "QSO: " + std::string(keys[i]) + " 2024-01-20 15" + std::to_string(20 + i) + " RA3BBB " +
+         report + " 2 UA1AAA " + report + " 1\n";
+    a += "QSO: " + std::string(keys[i]) + " 2024-01-20 15" + std::to_string(31 + i) + " UA1AAA " +
+         report + " 1 UA9CCC " + report + " 3\n";
+    c += "QSO: " + std::string(keys[i]) + " 2024-01-20 15" + std::to_string(30 + i) + " UA9CCC " +
+         report + " 3 UA1AAA " + report + " 1\n";
+  }
+  b += "QSO: 3550 CW 2024-01-20 1540 RA3BBB 599 2 RZ1DDD 599 4\n";
+  const std::string d =
+      Header("RZ1DDD", "0") + "QSO: 3550 CW 2024-01-20 1540 RZ1DDD 599 4 RA3BBB 599 2\n";
+  for (const auto& [name, text] : {std::pair<std::string, std::string>{"UA1AAA", a},
+                                   {"RA3BBB", b},
+                                   {"UA9CCC", c},
+                                   {"RZ1DDD", d}}) {
+    stats_test::WriteFileBytes("logs/" + name + ".cbr", text + "END-OF-LOG:\n");
+  }
+  CheckOptions options;
+  options.inputs = {"logs"};
+  options.out = "out";
+  options.window = 0;
+  const CheckRun run = RunInProcess(options);
+  ASSERT_EQ(run.code, kCheckOk) << run.err;
+  EXPECT_EQ(LineStarting(stats_test::ReadFileBytes("out/UA1AAA.txt"), "Clock: "),
+            "Clock: ran 1 minute fast (6 matches agree): offset +1 taken out of its times");
+  EXPECT_EQ(LineStarting(stats_test::ReadFileBytes("out/RZ1DDD.txt"), "Clock: "),
+            "Clock: kept time (1 match agrees)");
+}
+
 }  // namespace
 }  // namespace check_test
