@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/civil_date.h"
+
 namespace {
 
 // Day numbers of the first and last calendar days the platform converts: 0100-01-01 and
@@ -14,26 +16,12 @@ constexpr double kLastDay = 2958465.0;
 // values just below a whole second are not cut down. It decides which values round up.
 constexpr double kNudge = 1e-11;
 
-// Days since 1970-01-01 of a proleptic Gregorian date. Any input is defined behaviour.
-constexpr int64_t DaysFromCivil(int64_t y, uint32_t m, uint32_t d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const uint32_t yoe = static_cast<uint32_t>(y - era * 400);
-  const uint32_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const uint32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-void CivilFromDays(int64_t z, int* year, int* month, int* day) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const uint32_t doe = static_cast<uint32_t>(z - era * 146097);
-  const uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const uint32_t mp = (5 * doy + 2) / 153;
-  *day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  *month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  *year = static_cast<int>(yoe + era * 400 + (*month <= 2));
+// The calendar fields of a day number (days since 1970-01-01).
+void SetDate(int64_t days, CalendarTime* t) {
+  const CivilDate date = CivilFromDays(days);
+  t->year = static_cast<int>(date.year);
+  t->month = date.month;
+  t->day = date.day;
 }
 
 constexpr int64_t kEpoch = DaysFromCivil(1899, 12, 30);
@@ -81,13 +69,13 @@ bool ToCalendarTime(double date, CalendarTime* out) {
   const double whole = std::trunc(date);
   const int64_t civil = kEpoch + static_cast<int64_t>(whole);
   CalendarTime t;
-  CivilFromDays(civil, &t.year, &t.month, &t.day);
+  SetDate(civil, &t);
   t.dayOfWeek = static_cast<int>(((civil + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
   t.dayOfYear = static_cast<int>(civil - DaysFromCivil(t.year, 1, 1)) + 1;
   if (SplitTimeOfDay(std::fabs(date - whole), &t)) {
     // Rounded into the next day: the platform moves the date (even into the year 10000) but
     // keeps the day of week and day of year of the day before.
-    CivilFromDays(civil + 1, &t.year, &t.month, &t.day);
+    SetDate(civil + 1, &t);
   }
   *out = t;
   return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/whole_file.h"
+#include "settings/settings.h"
 #include "tests/support/faulty_files.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/work_dir.h"
@@ -245,6 +246,22 @@ TEST_F(SettingsStoreTest, ReadRulesAtTheirEdges) {
   EXPECT_EQ(Read("Quotes"), "");
   EXPECT_EQ(Read("Single"), "");
   EXPECT_EQ(Read("One"), "\"");
+}
+
+// Tabs and line breaks are blanks as spaces are: a read cuts them off a value and off the end of
+// the default, so the host's call given as Operators' default never takes them into the
+// Cabrillo OPERATORS: line.
+TEST_F(SettingsStoreTest, TabsAndLineBreaksAreCutLikeSpaces) {
+  WriteFileBytes(kBytesPath,
+                 "[Settings]\r\nTab=Ann\t\r\nBlanks=\t Ann Lee \t\r\nEnd=Ann\t\v\f\r\n"
+                 "Bare=Ann\t\nLast=Ann\t\r");
+  for (const char* key : {"Tab", "End", "Bare", "Last"}) EXPECT_EQ(Read(key), "Ann") << key;
+  EXPECT_EQ(Read("Blanks"), "Ann Lee");
+  for (const char* call : {"UA1AAA\t", "UA1AAA\r\n", "UA1AAA\n", "UA1AAA \t\r\n"}) {
+    EXPECT_EQ(Read("Operators", call), "UA1AAA") << call;
+    EXPECT_EQ(ReadSetting("Operators", call), "UA1AAA") << call;
+  }
+  EXPECT_EQ(Read("Operators", "\tUA1AAA"), "\tUA1AAA");  // only the end of a default is cut
 }
 
 // A new key goes under its own section when that section has no entry, whether another

@@ -1,37 +1,10 @@
 #include "tools/check/contest_log.h"
 
+#include "common/civil_date.h"
+
 namespace {
 
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
-int64_t DaysFromCivil(int64_t year, int month, int day) {
-  year -= month <= 2 ? 1 : 0;
-  const int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const int64_t yearOfEra = year - era * 400;
-  const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
-struct Civil {
-  int64_t year;
-  int month;
-  int day;
-};
-
-Civil CivilFromDays(int64_t days) {
-  days += 719468;
-  const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const int64_t dayOfEra = days - era * 146097;
-  const int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-  const int day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-  const int month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-  return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
-}
-
-const int64_t kEpochDays = DaysFromCivil(1900, 1, 1);
+constexpr int64_t kEpochDays = DaysFromCivil(1900, 1, 1);
 constexpr int64_t kMinutesPerDay = 24 * 60;
 
 int64_t FloorDiv(int64_t value, int64_t divisor) {
@@ -71,7 +44,9 @@ std::string_view ContestLog::LineOf(const LogQso& qso) const {
 }
 
 int64_t MinutesOf(int year, int month, int day, int hour, int minute) {
-  return (DaysFromCivil(year, month, day) - kEpochDays) * kMinutesPerDay + hour * 60 + minute;
+  const int64_t days =
+      DaysFromCivil(year, static_cast<uint32_t>(month), static_cast<uint32_t>(day)) - kEpochDays;
+  return days * kMinutesPerDay + hour * 60 + minute;
 }
 
 int HourOf(int64_t minutes) {
@@ -81,7 +56,7 @@ int HourOf(int64_t minutes) {
 std::string FormatMinutes(int64_t minutes) {
   const int64_t days = FloorDiv(minutes, kMinutesPerDay);
   const int64_t ofDay = minutes - days * kMinutesPerDay;
-  const Civil date = CivilFromDays(days + kEpochDays);
+  const CivilDate date = CivilFromDays(days + kEpochDays);
   std::string text;
   text.reserve(15);
   AppendDigits(date.year, 4, &text);

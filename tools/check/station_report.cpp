@@ -122,14 +122,16 @@ std::string ScoreRows(const ContestLog& log) {
   return grid.Text();
 }
 
+// "1 match agrees", "5 matches agree".
+std::string MatchesAgree(int matches) {
+  return Counted(matches, "match agrees", "matches agree");
+}
+
 std::string ClockText(const ContestLog& log) {
-  if (log.offset == 0) {
-    return "kept time (" + Counted(log.offsetMatches, "match", "matches") + " agree)";
-  }
-  return "ran " + std::to_string(log.offset > 0 ? log.offset : -log.offset) + " minutes " +
-         (log.offset > 0 ? "fast" : "slow") + " (" +
-         Counted(log.offsetMatches, "match", "matches") + " agree): offset " +
-         SignedMinutes(log.offset) + " taken out of its times";
+  if (log.offset == 0) return "kept time (" + MatchesAgree(log.offsetMatches) + ")";
+  return "ran " + Counted(log.offset > 0 ? log.offset : -log.offset, "minute", "minutes") + " " +
+         (log.offset > 0 ? "fast" : "slow") + " (" + MatchesAgree(log.offsetMatches) +
+         "): offset " + SignedMinutes(log.offset) + " taken out of its times";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/log_readers/calendar_text.h"
 
+#include "common/civil_date.h"
+
 namespace {
 
 bool AllDigits(const std::string& text) {
@@ -12,12 +14,6 @@ bool AllDigits(const std::string& text) {
 
 int Number(const std::string& text, size_t pos, size_t count) {
   return std::stoi(text.substr(pos, count));
-}
-
-int DaysInMonth(int year, int month) {
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
 bool ValidTime(const ClockTime& t) {

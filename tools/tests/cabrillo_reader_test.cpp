@@ -40,6 +40,9 @@ TEST(CabrilloReader, QsoLinesOfEveryLayout) {
        "3533000 80m CW 2017-1-14 16:31 UA1AAA | 599 35021 | RV9XQD | 599 "},
       {"QSO: 3533 CW 2017-01-14 1631 UA1AAA 599 021 RV9XQD 599 012\n",
        "3533000 80m CW 2017-1-14 16:31 UA1AAA | 599 021 | RV9XQD | 599 012"},
+      // A number whose first part is no report, on a leap day.
+      {"QSO: 3533 CW 2000-02-29 1631 UA1AAA 78 021 RV9XQD 599 012\n",
+       "3533000 80m CW 2000-2-29 16:31 UA1AAA |  78021 | RV9XQD | 599 012"},
       // Bands outside the contest reach the plug-in, which rejects them; outside every band
       // the band is empty.
       {"QSO: 50100 CW 2017-01-14 1530 UA1AAA 599 35001 RA3BBB 599 45012\n",
@@ -76,6 +79,8 @@ TEST(CabrilloReader, MalformedLogsSayWhere) {
        "f, line 3, record 1, field freq: \"99999999\" is not a frequency in kHz"},
       {"QSO: 3550 CW 14.01.2017 1530 UA1AAA 599 35001 RA3BBB 599 45012\n",
        "f, line 3, record 1, field date: \"14.01.2017\" is not a date YYYY-MM-DD"},
+      {"QSO: 3550 CW 2100-02-29 1530 UA1AAA 599 35001 RA3BBB 599 45012\n",
+       "f, line 3, record 1, field date: \"2100-02-29\" is not a date YYYY-MM-DD"},
       {"QSO: 3550 CW 2017-01-14 15:30 UA1AAA 599 35001 RA3BBB 599 45012\n",
        "f, line 3, record 1, field time: \"15:30\" is not a time HHMM"},
       {"QSO: 3550 CW 2017-01-14 1530 UA1AAA 599 35001 599 45012\n",
@@ -160,6 +165,18 @@ TEST(CabrilloReader, QsoColumnsInPlace) {
       {"", "", ""},
       {"59", "59", ""},
       {"5 001", "", "5001"},
+      // A report is readability 1-5, then strength (and tone) 1-9: any other leading two or
+      // three digits are part of the number.
+      {"59 012", "59", "012"},
+      {"11 012", "11", "012"},
+      {"519 012", "519", "012"},
+      {"69 012", "", "69012"},
+      {"78 012", "", "78012"},
+      {"999 012", "", "999012"},
+      {"09 012", "", "09012"},
+      {"50 012", "", "50012"},
+      {"590 012", "", "590012"},
+      {"5999 012", "", "5999012"},
   };
   for (const auto& [columns, report, number] : exchanges) {
     std::string readReport;

@@ -100,6 +100,15 @@ TEST(CheckParts, ClockOffsetFromTheDifferences) {
       {"beyond the largest offset", {900, 900, 900, 900, 900, 900}, 3, 0},
       {"a wrong time zone", {-540, -541, -540, -539, -540}, 3, -540},
       {"a window of 0", {7, 7, 7, 7, 7, 8}, 0, 7},
+      {"exactly the window fast", {3, 3, 3, 3, 3, 3}, 3, 0},
+      {"exactly the window slow", {-3, -3, -3, -3, -3, -3}, 3, 0},
+      // Half beyond the window around 0, but their median at its edge.
+      {"a median exactly the window fast", {3, 3, 3, 9, 9, 9}, 3, 0},
+      {"a median just beyond the window", {4, 4, 4, 10, 10, 10}, 3, 4},
+      {"spread over twice the window", {57, 57, 60, 63, 63}, 3, 60},
+      {"an hour slow or fast, as many: the smaller", {-60, -60, -60, -60, -60, 60, 60, 60, 60, 60},
+       3, -60},
+      {"as many, the other way round", {60, 60, 60, 60, 60, -60, -60, -60, -60, -60}, 3, -60},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -132,6 +141,7 @@ TEST(CheckParts, ExchangesAgree) {
       {"599 123456789012", "599 123456789012", true},
       {"599 123456789012", "599 123456789013", false},
       {"59 9", "599 1", false},
+      {"599 45012", "", true},  // no exchange sent: nothing against the other side
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -213,6 +223,8 @@ TEST(CheckParts, CommandLine) {
       {{"--out", "", "logs"}, "--out wants a folder, not an empty text"},
       {{"--start", "25", "logs"}, "--start wants HH, HHMM or HH:MM, not \"25\""},
       {{"--date", "20.01.2024", "logs"}, "--date wants YYYY-MM-DD or YYYYMMDD, not \"20.01.2024\""},
+      {{"--date", "2100-02-29", "logs"}, "--date wants YYYY-MM-DD or YYYYMMDD, not \"2100-02-29\""},
+      {{"--date", "2000-02-29", "logs"}, ""},
       {{"--window", "-1", "logs"}, "--window wants minutes from 0 to 1440, not \"-1\""},
       {{"--window", "1441", "logs"}, "--window wants minutes from 0 to 1440, not \"1441\""},
       {{"--penalty", "x", "logs"}, "--penalty wants a whole number from 0 to 100, not \"x\""},
