@@ -20,6 +20,12 @@ std::string Header(const std::string& call, const std::string& claimed) {
          "\nCATEGORY-OPERATOR: SO-YN-AB-MIX-LP\nCLAIMED-SCORE: " + claimed + "\n";
 }
 
+// The report's "Log:" line names the file as the checker found it in the folder, with the
+// system's separator.
+std::string LogLine(const std::string& file) {
+  return "Log: " + (std::filesystem::path("logs") / file).string() + "\n";
+}
+
 // Times as each station's clock showed them.
 void WriteLogs() {
   std::filesystem::create_directories("logs");
@@ -176,65 +182,63 @@ TEST_F(ResultFiles, VerdictsCsv) {
 // log's nearest line (25 minutes away, not the one 80 minutes away); the dupe is counted apart.
 TEST_F(ResultFiles, ReportOfTheFastClock) {
   EXPECT_EQ(Result("RA3BBB.txt"),
-            "KELM contest 2024-01-20: log check of RA3BBB\n"
-            "Log: logs/RA3BBB.cbr\n"
-            "Category: SO-YN-AB-MIX-LP\n"
-            "Clock: ran 10 minutes fast (5 matches agree): offset +10 taken out of its times\n"
-            "7 QSO lines: ok 5, nil 1, busted-call 0, busted-exchange 0, unique 0, no-log 0, "
-            "dupe 1, rejected 0\n"
-            "\n"
-            "QSOs that lost points or are flagged:\n"
-            "\n"
-            "line 10: QSO: 3650 PH 2024-01-20 2320 RA3BBB 59 45005 RW4DDD 59 65005\n"
-            "  nil: not in RW4DDD's log: no QSO with RA3BBB on 80m SSB within 3 minutes of "
-            "2024-01-20 2310 (clock corrected)\n"
-            "  its nearest on 80m SSB, 25 minutes away: RW4DDD's line 10: QSO: 3650 PH "
-            "2024-01-20 2335 RW4DDD 59 65005 RA3BBB 59 45008\n"
-            "\n"
-            "line 12: QSO: 7010 CW 2024-01-20 2355 RA3BBB 599 45007 RW4DDD 599 65004\n"
-            "  dupe: duplicate of line 11 (the same call, band, mode and tour)\n"
-            "\n"
-            "Score by the plug-in's rules (claimed) and after the check (checked):\n"
-            "               claimed          checked\n"
-            "tour     band     QSOs  points     QSOs  points\n"
-            "1        160m        0       0        0       0\n"
-            "1        80m         2       8        2       8\n"
-            "1        40m         1       5        1       5\n"
-            "2        160m        0       0        0       0\n"
-            "2        80m         2       8        1       5\n"
-            "2        40m         1       5        1       5\n"
-            "total                6      26        5      23\n"
-            "dupes                1                1\n"
-            "penalty                                      -3\n"
-            "score                       26               20\n");
+            "KELM contest 2024-01-20: log check of RA3BBB\n" + LogLine("RA3BBB.cbr") +
+                "Category: SO-YN-AB-MIX-LP\n"
+                "Clock: ran 10 minutes fast (5 matches agree): offset +10 taken out of its times\n"
+                "7 QSO lines: ok 5, nil 1, busted-call 0, busted-exchange 0, unique 0, no-log 0, "
+                "dupe 1, rejected 0\n"
+                "\n"
+                "QSOs that lost points or are flagged:\n"
+                "\n"
+                "line 10: QSO: 3650 PH 2024-01-20 2320 RA3BBB 59 45005 RW4DDD 59 65005\n"
+                "  nil: not in RW4DDD's log: no QSO with RA3BBB on 80m SSB within 3 minutes of "
+                "2024-01-20 2310 (clock corrected)\n"
+                "  its nearest on 80m SSB, 25 minutes away: RW4DDD's line 10: QSO: 3650 PH "
+                "2024-01-20 2335 RW4DDD 59 65005 RA3BBB 59 45008\n"
+                "\n"
+                "line 12: QSO: 7010 CW 2024-01-20 2355 RA3BBB 599 45007 RW4DDD 599 65004\n"
+                "  dupe: duplicate of line 11 (the same call, band, mode and tour)\n"
+                "\n"
+                "Score by the plug-in's rules (claimed) and after the check (checked):\n"
+                "               claimed          checked\n"
+                "tour     band     QSOs  points     QSOs  points\n"
+                "1        160m        0       0        0       0\n"
+                "1        80m         2       8        2       8\n"
+                "1        40m         1       5        1       5\n"
+                "2        160m        0       0        0       0\n"
+                "2        80m         2       8        1       5\n"
+                "2        40m         1       5        1       5\n"
+                "total                6      26        5      23\n"
+                "dupes                1                1\n"
+                "penalty                                      -3\n"
+                "score                       26               20\n");
 }
 
 // The slow clock, every QSO confirmed, and a CLAIMED-SCORE: that the rules do not give.
 TEST_F(ResultFiles, ReportOfTheSlowClock) {
   EXPECT_EQ(Result("UA9CCC.txt"),
-            "KELM contest 2024-01-20: log check of UA9CCC\n"
-            "Log: logs/UA9CCC.cbr\n"
-            "Category: SO-YN-AB-MIX-LP\n"
-            "Clock: ran 10 minutes slow (5 matches agree): offset -10 taken out of its times\n"
-            "5 QSO lines: ok 5, nil 0, busted-call 0, busted-exchange 0, unique 0, no-log 0, "
-            "dupe 0, rejected 0\n"
-            "\n"
-            "Every QSO is confirmed.\n"
-            "\n"
-            "Score by the plug-in's rules (claimed) and after the check (checked):\n"
-            "               claimed          checked\n"
-            "tour     band     QSOs  points     QSOs  points\n"
-            "1        160m        0       0        0       0\n"
-            "1        80m         2      10        2      10\n"
-            "1        40m         1       3        1       3\n"
-            "2        160m        1       5        1       5\n"
-            "2        80m         1       5        1       5\n"
-            "2        40m         0       0        0       0\n"
-            "total                5      23        5      23\n"
-            "dupes                0                0\n"
-            "penalty                                       0\n"
-            "score                       23               23\n"
-            "The log's CLAIMED-SCORE: 25 is not the score by the rules, 23.\n");
+            "KELM contest 2024-01-20: log check of UA9CCC\n" + LogLine("UA9CCC.cbr") +
+                "Category: SO-YN-AB-MIX-LP\n"
+                "Clock: ran 10 minutes slow (5 matches agree): offset -10 taken out of its times\n"
+                "5 QSO lines: ok 5, nil 0, busted-call 0, busted-exchange 0, unique 0, no-log 0, "
+                "dupe 0, rejected 0\n"
+                "\n"
+                "Every QSO is confirmed.\n"
+                "\n"
+                "Score by the plug-in's rules (claimed) and after the check (checked):\n"
+                "               claimed          checked\n"
+                "tour     band     QSOs  points     QSOs  points\n"
+                "1        160m        0       0        0       0\n"
+                "1        80m         2      10        2      10\n"
+                "1        40m         1       3        1       3\n"
+                "2        160m        1       5        1       5\n"
+                "2        80m         1       5        1       5\n"
+                "2        40m         0       0        0       0\n"
+                "total                5      23        5      23\n"
+                "dupes                0                0\n"
+                "penalty                                       0\n"
+                "score                       23               23\n"
+                "The log's CLAIMED-SCORE: 25 is not the score by the rules, 23.\n");
 }
 
 // The first line of the report that begins with `start`, or "".
