@@ -2,9 +2,6 @@
 
 namespace {
 
-constexpr int kLargestWindow = 24 * 60;
-constexpr int kLargestPenalty = 100;
-
 // Splits "--name=value" into the name, left in arg, and the value.
 bool SplitInline(std::string* arg, std::string* value) {
   const size_t equals = arg->find('=');

@@ -19,6 +19,10 @@ enum CheckExit {
   kCheckSetAside = 6,    // results written, but some input was set aside (each one named)
 };
 
+// The largest --window (minutes) and --penalty.
+constexpr int kLargestWindow = 24 * 60;
+constexpr int kLargestPenalty = 100;
+
 struct CheckOptions {
   std::vector<std::string> inputs;    // log files and folders of logs
   std::string out = "check_results";  // --out

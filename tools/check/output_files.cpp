@@ -59,12 +59,6 @@ bool OutputFiles::End(std::string* reason) {
   return true;
 }
 
-bool OutputFiles::Add(const std::string& name, std::string_view content, std::string* reason) {
-  if (!Begin(name, reason)) return false;
-  Write(content);
-  return End(reason);
-}
-
 bool OutputFiles::Commit(std::string* reason) {
   // A name taken by a folder could not be replaced: found before any file is.
   for (const std::string& name : m_names) {

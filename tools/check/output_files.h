@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-class OutputFiles {
+#include "tools/check/result_sink.h"
+
+class OutputFiles : public ResultSink {
  public:
   // The folder is made when missing (with its parents).
   explicit OutputFiles(std::string folder) : m_folder(std::move(folder)) {}
@@ -22,11 +24,9 @@ class OutputFiles {
 
   // A file written in pieces: Begin, any number of Write, End. False with the reason when it
   // cannot be written (the run then fails).
-  bool Begin(const std::string& name, std::string* reason);
-  void Write(std::string_view bytes);
-  bool End(std::string* reason);
-  // A whole file at once.
-  bool Add(const std::string& name, std::string_view content, std::string* reason);
+  bool Begin(const std::string& name, std::string* reason) override;
+  void Write(std::string_view bytes) override;
+  bool End(std::string* reason) override;
 
   // Moves every written file over its name. False with the reason when one cannot be moved:
   // when a name is taken by something that is no file, none is moved; when the system refuses

@@ -7,12 +7,12 @@
 
 #include "tools/check/contest_log.h"
 #include "tools/check/log_reading.h"
-#include "tools/check/output_files.h"
+#include "tools/check/result_sink.h"
 
 // verdicts.csv: one row per QSO line of every checked log (logs by call, lines in file order):
 // log, line, call (as logged), band, mode, time (as logged), verdict, and the counterpart's log
 // and line (empty where none). Written in pieces, so that its text is never held whole.
-bool WriteVerdicts(const Contest& contest, OutputFiles* files, std::string* reason);
+bool WriteVerdicts(const Contest& contest, ResultSink* files, std::string* reason);
 
 // results.csv: one row per checked log, by category and rank.
 std::string ResultsCsv(const Contest& contest);
@@ -30,4 +30,4 @@ std::string StationReport(const Contest& contest, const ContestLog& log);
 
 // Writes every result file into `files`. False with the reason when one cannot be written.
 bool WriteResults(const Contest& contest, const std::vector<SetAsideFile>& setAside,
-                  OutputFiles* files, std::string* reason);
+                  ResultSink* files, std::string* reason);

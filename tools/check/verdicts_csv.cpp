@@ -102,7 +102,7 @@ class VerdictRows {
 
 }  // namespace
 
-bool WriteVerdicts(const Contest& contest, OutputFiles* files, std::string* reason) {
+bool WriteVerdicts(const Contest& contest, ResultSink* files, std::string* reason) {
   if (!files->Begin("verdicts.csv", reason)) return false;
   std::string rows = "log,line,call,band,mode,time,verdict,counterpart_log,counterpart_line\n";
   VerdictRows verdicts(contest);
@@ -121,7 +121,7 @@ bool WriteVerdicts(const Contest& contest, OutputFiles* files, std::string* reas
 }
 
 bool WriteResults(const Contest& contest, const std::vector<SetAsideFile>& setAside,
-                  OutputFiles* files, std::string* reason) {
+                  ResultSink* files, std::string* reason) {
   if (!WriteVerdicts(contest, files, reason)) return false;
   if (!files->Add("results.csv", ResultsCsv(contest), reason)) return false;
   if (!files->Add("results.txt", ResultsText(contest, setAside), reason)) return false;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "stats_version.h"
+#include "tools/check/result_text.h"
 #include "tools/robot/http/robot_server.h"
 #include "tools/robot/robot_options.h"
 #include "tools/robot/service/robot_service.h"
@@ -42,10 +43,61 @@ int Serve(RobotService* service, const RobotCommand& command) {
   return served ? 0 : 1;
 }
 
+int Check(RobotService* service, const Edition& edition, const CheckSettings& settings) {
+  const RobotService::CheckOutcome outcome = service->Check(edition, settings);
+  if (outcome.run == 0) {
+    std::cerr << "kelm_robot: edition " << edition.id << " has no log to check"
+              << (outcome.leftOut ? " (only late ones: see --include-late)" : "") << "\n";
+    return 1;
+  }
+  std::cout << "results run " << outcome.run << " of edition " << edition.id << ": " << outcome.logs
+            << (outcome.logs == 1 ? " log" : " logs") << " checked";
+  if (outcome.leftOut) std::cout << ", " << outcome.leftOut << " late left out";
+  std::cout << "; preliminary until published (kelm_robot publish " << edition.id << " --run "
+            << outcome.run << ")\n";
+  return 0;
+}
+
+int Publish(RobotService* service, const Edition& edition, int run) {
+  const std::optional<int> published = service->Publish(edition, run);
+  if (!published) {
+    std::cerr << "kelm_robot: edition " << edition.id << " has no results run"
+              << (run ? " " + std::to_string(run) : std::string()) << "\n";
+    return 1;
+  }
+  std::cout << "results run " << *published << " of edition " << edition.id << " published: /"
+            << edition.id << "/results\n";
+  return 0;
+}
+
+void ListRemarks(RobotService* service, const Edition& edition) {
+  std::cout << "call,number,run,line,received_utc,text\n";
+  for (const Remark& remark : service->Remarks(edition.id)) {
+    std::cout << remark.call << "," << remark.number << "," << remark.run << "," << remark.line
+              << "," << remark.createdUtc << "," << CsvField(remark.text) << "\n";
+  }
+}
+
 int Run(const RobotCommand& command) {
   std::unique_ptr<RobotStore> store = OpenRobotStore(command.db);
   RobotService service(store.get());
+  std::optional<Edition> edition;
+  if (command.kind == RobotCommand::kCheck || command.kind == RobotCommand::kPublish ||
+      command.kind == RobotCommand::kRemarks) {
+    edition = store->FindEdition(command.edition.id);
+    if (!edition) {
+      std::cerr << "kelm_robot: there is no edition " << command.edition.id << "\n";
+      return 1;
+    }
+  }
   switch (command.kind) {
+    case RobotCommand::kCheck:
+      return Check(&service, *edition, command.check);
+    case RobotCommand::kPublish:
+      return Publish(&service, *edition, command.run);
+    case RobotCommand::kRemarks:
+      ListRemarks(&service, *edition);
+      return 0;
     case RobotCommand::kAddEdition:
       try {
         store->AddEdition(command.edition);

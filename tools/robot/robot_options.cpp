@@ -4,17 +4,26 @@
 #include <cstdlib>
 #include <map>
 
+#include "tools/check/check_options.h"
 #include "tools/robot/service/edition.h"
 
 const char kRobotUsage[] =
     "usage:\n"
     "  kelm_robot edition add ID --name TEXT --date YYYY-MM-DD --start HH:MM [--hours N]\n"
-    "                            --deadline YYYY-MM-DDTHH:MMZ --db PATH\n"
-    "  kelm_robot serve --db PATH [--listen HOST:PORT] [--max-log-bytes N]\n"
+    "                            --deadline YYYY-MM-DDTHH:MMZ\n"
+    "                            [--disputes-until YYYY-MM-DDTHH:MMZ] --db DB\n"
+    "  kelm_robot serve --db DB [--listen HOST:PORT] [--max-log-bytes N]\n"
     "                   [--max-uploads-per-minute N] [--threads N] [--request-timeout SECONDS]\n"
-    "  kelm_robot key ID CALL --db PATH\n"
+    "  kelm_robot key ID CALL --db DB\n"
+    "  kelm_robot check ID [--include-late] [--window M] [--penalty N] --db DB\n"
+    "  kelm_robot publish ID [--run N] --db DB\n"
+    "  kelm_robot remarks ID --db DB\n"
     "  kelm_robot --help | --version\n"
+    "DB is a file path (SQLite) or a postgresql:// URI.\n"
     "The robot listens on 127.0.0.1:8080 unless told otherwise; port 0 takes a free port.\n"
+    "check stores a numbered results run of the counting logs (each call's latest version\n"
+    "before the deadline; with --include-late its latest of all); publish makes a run final\n"
+    "and public; stations may leave remarks on a preliminary run until --disputes-until.\n"
     "Exit codes: 0 done; 1 the database or the server failed; 2 wrong command line.\n";
 
 namespace {
@@ -71,8 +80,10 @@ bool ParseAddEdition(const std::vector<std::string>& args, RobotCommand* command
     return false;
   }
   std::map<std::string, std::string> values;
-  if (!OptionsOf(args, 3, {"--name", "--date", "--start", "--hours", "--deadline", "--db"}, &values,
-                 error)) {
+  if (!OptionsOf(
+          args, 3,
+          {"--name", "--date", "--start", "--hours", "--deadline", "--disputes-until", "--db"},
+          &values, error)) {
     return false;
   }
   Edition& edition = command->edition;
@@ -97,8 +108,96 @@ bool ParseAddEdition(const std::vector<std::string>& args, RobotCommand* command
     }
     edition.hours = static_cast<int>(hours);
   }
+  if (values.count("--disputes-until")) {
+    edition.disputesUntil = values["--disputes-until"];
+    int64_t until = 0;
+    int64_t deadline = 0;
+    if (!MinutesOfDeadline(edition.disputesUntil, &until)) {
+      *error = "--disputes-until must be YYYY-MM-DDTHH:MMZ";
+      return false;
+    }
+    if (MinutesOfDeadline(edition.deadline, &deadline) && until < deadline) {
+      *error = "--disputes-until must not be before the deadline";
+      return false;
+    }
+  }
   command->kind = RobotCommand::kAddEdition;
   return ValidateEdition(edition, error);
+}
+
+// The edition ID after a command's word; false when there is none.
+bool EditionIdOf(const std::vector<std::string>& args, RobotCommand* command, std::string* error) {
+  if (args.size() < 2 || args[1].rfind("--", 0) == 0) {
+    *error = args[0] + " needs an edition ID";
+    return false;
+  }
+  command->edition.id = args[1];
+  return true;
+}
+
+bool ParseCheck(std::vector<std::string> args, RobotCommand* command, std::string* error) {
+  if (!EditionIdOf(args, command, error)) return false;
+  // The one option without a value.
+  for (auto at = args.begin() + 2; at != args.end(); ++at) {
+    if (*at == "--include-late") {
+      command->check.includeLate = true;
+      args.erase(at);
+      break;
+    }
+  }
+  std::map<std::string, std::string> values;
+  if (!OptionsOf(args, 2, {"--window", "--penalty", "--db"}, &values, error) ||
+      !Require(values, "--db", &command->db, error)) {
+    return false;
+  }
+  long long number = 0;
+  if (values.count("--window")) {
+    if (!ParseNumber(values["--window"], 0, kLargestWindow, &number)) {
+      *error =
+          "--window must be a whole number of minutes from 0 to " + std::to_string(kLargestWindow);
+      return false;
+    }
+    command->check.window = static_cast<int>(number);
+  }
+  if (values.count("--penalty")) {
+    if (!ParseNumber(values["--penalty"], 0, kLargestPenalty, &number)) {
+      *error = "--penalty must be a whole number from 0 to " + std::to_string(kLargestPenalty);
+      return false;
+    }
+    command->check.penalty = static_cast<int>(number);
+  }
+  command->kind = RobotCommand::kCheck;
+  return true;
+}
+
+bool ParsePublish(const std::vector<std::string>& args, RobotCommand* command, std::string* error) {
+  if (!EditionIdOf(args, command, error)) return false;
+  std::map<std::string, std::string> values;
+  if (!OptionsOf(args, 2, {"--run", "--db"}, &values, error) ||
+      !Require(values, "--db", &command->db, error)) {
+    return false;
+  }
+  long long run = 0;
+  if (values.count("--run")) {
+    if (!ParseNumber(values["--run"], 1, 1000000, &run)) {
+      *error = "--run must be a run's number";
+      return false;
+    }
+    command->run = static_cast<int>(run);
+  }
+  command->kind = RobotCommand::kPublish;
+  return true;
+}
+
+bool ParseRemarks(const std::vector<std::string>& args, RobotCommand* command, std::string* error) {
+  if (!EditionIdOf(args, command, error)) return false;
+  std::map<std::string, std::string> values;
+  if (!OptionsOf(args, 2, {"--db"}, &values, error) ||
+      !Require(values, "--db", &command->db, error)) {
+    return false;
+  }
+  command->kind = RobotCommand::kRemarks;
+  return true;
 }
 
 bool ParseServe(const std::vector<std::string>& args, RobotCommand* command, std::string* error) {
@@ -194,6 +293,9 @@ bool ParseRobotCommand(const std::vector<std::string>& args, RobotCommand* comma
   }
   if (args[0] == "serve") return ParseServe(args, command, error);
   if (args[0] == "key") return ParseNewKey(args, command, error);
+  if (args[0] == "check") return ParseCheck(args, command, error);
+  if (args[0] == "publish") return ParsePublish(args, command, error);
+  if (args[0] == "remarks") return ParseRemarks(args, command, error);
   *error = "unknown command: " + args[0];
   return false;
 }

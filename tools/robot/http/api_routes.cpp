@@ -1,5 +1,7 @@
 #include "tools/robot/http/api_routes.h"
 
+#include <nlohmann/json.hpp>
+
 #include "tools/robot/http/json_answers.h"
 #include "tools/robot/service/edition.h"
 
@@ -31,9 +33,120 @@ std::optional<Edition> EditionOf(RouteContext* context, const httplib::Request& 
   return edition;
 }
 
+// Runs an answer's work, answering a storage failure with 503.
+template <typename Work>
+void Guarded(httplib::Response& response, Work work) {
+  try {
+    work();
+  } catch (const StoreError& error) {
+    std::string en, ru;
+    DescribeStoreError(error, &en, &ru);
+    Answer(response, 503, ErrorJson(en));
+  }
+}
+
+// The remark a request's JSON body asks for: {"line": N, "text": "..."}; false when the body
+// is not such an object.
+bool RemarkOfBody(const std::string& body, int* line, std::string* text) {
+  const nlohmann::json request = nlohmann::json::parse(body, nullptr, false);
+  if (!request.is_object() || !request.contains("line") || !request.contains("text") ||
+      !request["line"].is_number_integer() || !request["text"].is_string()) {
+    return false;
+  }
+  const long long number = request["line"].get<long long>();
+  if (number < 1 || number > 10000000) return false;
+  *line = static_cast<int>(number);
+  *text = request["text"].get<std::string>();
+  return true;
+}
+
+void AddResultsApiRoutes(httplib::Server* server, RouteContext* context) {
+  server->Get(R"(/api/v1/editions/([^/]+)/results)",
+              [context](const httplib::Request& request, httplib::Response& response) {
+                const std::optional<Edition> edition = EditionOf(context, request, response);
+                if (!edition) return;
+                Guarded(response, [&] {
+                  if (const auto results = context->service->PublishedResults(*edition)) {
+                    Answer(response, 200, ResultsJson(*edition, *results));
+                  } else {
+                    Answer(response, 404,
+                           ErrorJson("The results of " + edition->id + " are not published yet."));
+                  }
+                });
+              });
+
+  server->Get(R"(/api/v1/editions/([^/]+)/stations/(.+)/report)",
+              [context](const httplib::Request& request, httplib::Response& response) {
+                const std::optional<Edition> edition = EditionOf(context, request, response);
+                if (!edition) return;
+                const std::optional<std::string> call = CallOfPath(request.matches[2]);
+                if (!call) {
+                  Answer(response, 404, ErrorJson("That is not a call sign."));
+                  return;
+                }
+                const std::string key = request.get_param_value("key");
+                Guarded(response, [&] {
+                  if (const auto view = context->service->StationReport(*edition, *call, key)) {
+                    Answer(response, 200, ReportJson(*edition, *call, *view));
+                  } else if (edition->publishedRun == 0 &&
+                             !context->service->KeyFits(edition->id, *call, key)) {
+                    Answer(response, 403,
+                           ErrorJson("Give the key of " + *call + "'s first receipt as ?key=."));
+                  } else {
+                    Answer(response, 404, ErrorJson("There is no check report of " + *call + "."));
+                  }
+                });
+              });
+
+  server->Post(
+      R"(/api/v1/editions/([^/]+)/stations/(.+)/remarks)",
+      [context](const httplib::Request& request, httplib::Response& response) {
+        const std::optional<Edition> edition = EditionOf(context, request, response);
+        if (!edition) return;
+        const std::optional<std::string> call = CallOfPath(request.matches[2]);
+        if (!call) {
+          Answer(response, 404, ErrorJson("That is not a call sign."));
+          return;
+        }
+        int line = 0;
+        std::string text;
+        if (!RemarkOfBody(request.body, &line, &text)) {
+          Answer(response, 400, ErrorJson("Send {\"line\": N, \"text\": \"...\"} as JSON."));
+          return;
+        }
+        Guarded(response, [&] {
+          const RemarkResult result = context->service->AddRemark(
+              *edition, *call, request.get_param_value("key"), line, text);
+          switch (result.kind) {
+            case RemarkResult::kAdded:
+              Answer(response, 201, RemarkJson(result.remark));
+              break;
+            case RemarkResult::kForbidden:
+              Answer(response, 403,
+                     ErrorJson("Give the key of " + *call + "'s first receipt as ?key=."));
+              break;
+            case RemarkResult::kClosed:
+              Answer(response, 409, ErrorJson("Remarks are not taken now."));
+              break;
+            case RemarkResult::kNoSuchLine:
+              Answer(response, 422,
+                     ErrorJson("Line " + std::to_string(line) +
+                               " is no QSO line of the checked log."));
+              break;
+            case RemarkResult::kBadText:
+              Answer(response, 422, ErrorJson("A remark is 1 to 1000 bytes of UTF-8 text."));
+              break;
+          }
+        });
+      });
+}
+
 }  // namespace
 
 void AddApiRoutes(httplib::Server* server, RouteContext* context) {
+  // Before the station's route, whose call part would take "CALL/report".
+  AddResultsApiRoutes(server, context);
+
   server->Post(R"(/api/v1/editions/([^/]+)/logs)",
                [context](const httplib::Request& request, httplib::Response& response,
                          const httplib::ContentReader& reader) {

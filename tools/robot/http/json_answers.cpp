@@ -81,3 +81,56 @@ std::string StationJson(const Edition& edition, const std::string& call,
   }
   return Dump(Json{{"edition", edition.id}, {"call", call}, {"versions", list}});
 }
+
+namespace {
+
+Json RemarkObject(const Remark& remark) {
+  return {{"number", remark.number},
+          {"run", remark.run},
+          {"line", remark.line},
+          {"text", DisplayText(remark.text)},
+          {"received_utc", remark.createdUtc}};
+}
+
+}  // namespace
+
+std::string ResultsJson(const Edition& edition, const ResultsView& view) {
+  Json results;
+  results["edition"] = edition.id;
+  results["run"] = view.run.run;
+  results["published_utc"] = view.run.publishedUtc;
+  Json categories = Json::array();
+  for (const Standing& row : view.standings) {
+    if (categories.empty() || categories.back()["category"] != DisplayText(row.category)) {
+      categories.push_back({{"category", DisplayText(row.category)}, {"rows", Json::array()}});
+    }
+    categories.back()["rows"].push_back({{"rank", row.rank},
+                                         {"call", row.call},
+                                         {"checked_score", row.checkedScore},
+                                         {"claimed_score", row.claimedScore},
+                                         {"qso_lines", row.qsoLines}});
+  }
+  results["categories"] = std::move(categories);
+  return results.dump();
+}
+
+std::string ReportJson(const Edition& edition, const std::string& call,
+                       const StationReportView& view) {
+  Json report;
+  report["edition"] = edition.id;
+  report["call"] = call;
+  report["run"] = view.run.run;
+  report["final"] = view.final;
+  report["report"] = DisplayLines(view.report);
+  report["remarks_open"] = view.remarksOpen;
+  report["disputes_until"] =
+      edition.disputesUntil.empty() ? Json(nullptr) : Json(edition.disputesUntil);
+  Json remarks = Json::array();
+  for (const Remark& remark : view.remarks) remarks.push_back(RemarkObject(remark));
+  report["remarks"] = std::move(remarks);
+  return report.dump();
+}
+
+std::string RemarkJson(const Remark& remark) {
+  return RemarkObject(remark).dump();
+}

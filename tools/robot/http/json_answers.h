@@ -19,3 +19,10 @@ std::string ReceivedJson(const std::string& edition, const std::vector<ReceivedE
 // A station's versions: each receipt (with the warnings of its log) and what changed.
 std::string StationJson(const Edition& edition, const std::string& call,
                         const std::vector<StationVersion>& versions);
+// The published results: the run and, by category, each call's rank and scores.
+std::string ResultsJson(const Edition& edition, const ResultsView& view);
+// A station's check report with its remarks.
+std::string ReportJson(const Edition& edition, const std::string& call,
+                       const StationReportView& view);
+// A remark left.
+std::string RemarkJson(const Remark& remark);

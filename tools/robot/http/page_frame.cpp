@@ -38,7 +38,11 @@ const char kStyle[] =
     "input,textarea,button{font:inherit;max-width:100%;box-sizing:border-box}"
     "textarea{width:100%;font-family:ui-monospace,'DejaVu Sans Mono',monospace}"
     "input[name=key]{width:24rem}"
-    "button{margin-top:1rem;padding:.5rem 1.2rem}";
+    "button{margin-top:1rem;padding:.5rem 1.2rem}"
+    "h3{font-size:1.05rem;margin:1.2rem 0 .3rem}"
+    "table.results td.score{font-weight:bold}table.results td{white-space:nowrap}"
+    "pre.report{white-space:pre;overflow-x:auto;overflow-wrap:normal}"
+    ".notice{border-left:4px solid #2e7d32;background:#eef7ee;padding:.5rem .8rem}";
 
 std::string SwitchLink(const PageContext& context, Lang lang, const char* code, const char* name) {
   std::string link = "<a href=\"" +

@@ -1,6 +1,9 @@
 #include "tools/robot/http/page_routes.h"
 
+#include <cstdlib>
+
 #include "tools/robot/http/pages.h"
+#include "tools/robot/http/results_texts.h"
 #include "tools/robot/service/edition.h"
 
 namespace {
@@ -98,6 +101,24 @@ void Guarded(const PageContext& context, httplib::Response& response, Work work)
   }
 }
 
+// The station's page: with its key, its versions and its report (preliminary or final); without
+// it, once the results are published, the final report alone; else 403.
+void StationAnswer(RouteContext* routes, const PageContext& context, const Edition& edition,
+                   const std::string& call, const std::string& key, const std::string& notice,
+                   int status, httplib::Response& response) {
+  const auto history = routes->service->StationHistory(edition.id, call, key);
+  const auto report = routes->service->StationReport(edition, call, history ? key : "");
+  if (history) {
+    Page(response, status, StationPage(context, edition, call, *history, report, key, notice));
+  } else if (report) {
+    Page(response, status == 200 ? 200 : 403, PublicReportPage(context, edition, call, *report));
+  } else {
+    ErrorAnswer(context, response, 403,
+                "This page needs the key given with the first receipt of " + call + ".",
+                "Для этой страницы нужен ключ из первой квитанции " + call + ".");
+  }
+}
+
 }  // namespace
 
 void AddPageRoutes(httplib::Server* server, RouteContext* routes) {
@@ -149,6 +170,43 @@ void AddPageRoutes(httplib::Server* server, RouteContext* routes) {
     });
   });
 
+  server->Get(R"(/([^/]+)/results)", [routes](const httplib::Request& request,
+                                              httplib::Response& response) {
+    const PageContext context = ContextOf(request, response);
+    const std::optional<Edition> edition = EditionOf(routes, context, request, response);
+    if (!edition) return;
+    Guarded(context, response, [&] {
+      if (const auto results = routes->service->PublishedResults(*edition)) {
+        Page(response, 200, ResultsPage(context, *edition, *results));
+      } else {
+        ErrorAnswer(context, response, 404, "The results are not published yet.",
+                    "Результаты ещё не опубликованы.");
+      }
+    });
+  });
+
+  // The published run's files: the results table, and the bundle to check them again.
+  server->Get(R"(/([^/]+)/(results\.csv|bundle\.zip))", [routes](const httplib::Request& request,
+                                                                 httplib::Response& response) {
+    const PageContext context = ContextOf(request, response);
+    const std::optional<Edition> edition = EditionOf(routes, context, request, response);
+    if (!edition) return;
+    const bool bundle = request.matches[2] == "bundle.zip";
+    Guarded(context, response, [&] {
+      const std::optional<std::string> bytes =
+          bundle ? routes->service->PublishedBundle(*edition)
+                 : routes->service->PublishedFile(*edition, "results/results.csv");
+      if (!bytes) {
+        ErrorAnswer(context, response, 404, "The results are not published yet.",
+                    "Результаты ещё не опубликованы.");
+        return;
+      }
+      const std::string name = "kelm-" + edition->id + (bundle ? "-results.zip" : "-results.csv");
+      response.set_header("Content-Disposition", "attachment; filename=\"" + name + "\"");
+      response.set_content(*bytes, bundle ? "application/zip" : "text/csv; charset=utf-8");
+    });
+  });
+
   server->Get(R"(/([^/]+)/station/(.+))", [routes](const httplib::Request& request,
                                                    httplib::Response& response) {
     const PageContext context = ContextOf(request, response);
@@ -160,14 +218,47 @@ void AddPageRoutes(httplib::Server* server, RouteContext* routes) {
       return;
     }
     Guarded(context, response, [&] {
-      const auto history =
-          routes->service->StationHistory(edition->id, *call, request.get_param_value("key"));
-      if (!history) {
-        ErrorAnswer(context, response, 403,
-                    "This page needs the key given with the first receipt of " + *call + ".",
-                    "Для этой страницы нужен ключ из первой квитанции " + *call + ".");
-      } else {
-        Page(response, 200, StationPage(context, *edition, *call, *history));
+      const std::string key = request.get_param_value("key");
+      StationAnswer(routes, context, *edition, *call, key, "", 200, response);
+    });
+  });
+
+  // A remark on the station's preliminary results, from the form on its page.
+  server->Post(R"(/([^/]+)/station/(.+))", [routes](const httplib::Request& request,
+                                                    httplib::Response& response) {
+    const PageContext context = ContextOf(request, response);
+    const std::optional<Edition> edition = EditionOf(routes, context, request, response);
+    if (!edition) return;
+    const std::optional<std::string> call = CallOfPath(request.matches[2]);
+    if (!call) {
+      ErrorAnswer(context, response, 404, "That is not a call sign.", "Это не позывной.");
+      return;
+    }
+    Guarded(context, response, [&] {
+      const std::string key = request.get_param_value("key");
+      const std::string lineText = request.get_param_value("line");
+      const int line = lineText.size() <= 8 ? std::atoi(lineText.c_str()) : 0;
+      const RemarkResult result =
+          routes->service->AddRemark(*edition, *call, key, line, request.get_param_value("text"));
+      const ResultsTexts& texts = ResultsTextsOf(context.lang);
+      switch (result.kind) {
+        case RemarkResult::kAdded:
+          StationAnswer(routes, context, *edition, *call, key, texts.remarkAdded, 201, response);
+          break;
+        case RemarkResult::kForbidden:
+          StationAnswer(routes, context, *edition, *call, key, "", 403, response);
+          break;
+        case RemarkResult::kClosed:
+          StationAnswer(routes, context, *edition, *call, key, texts.remarkClosedAnswer, 409,
+                        response);
+          break;
+        case RemarkResult::kNoSuchLine:
+          StationAnswer(routes, context, *edition, *call, key, texts.remarkNoSuchLine, 422,
+                        response);
+          break;
+        case RemarkResult::kBadText:
+          StationAnswer(routes, context, *edition, *call, key, texts.remarkBadText, 422, response);
+          break;
       }
     });
   });

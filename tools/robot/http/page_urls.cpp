@@ -73,3 +73,19 @@ std::string StationUrl(std::string_view edition, std::string_view call, std::str
   return "/" + EncodeUrlComponent(edition) + "/station/" + EncodeUrlComponent(call) +
          "?key=" + EncodeUrlComponent(key);
 }
+
+std::string ResultsUrl(std::string_view edition) {
+  return "/" + EncodeUrlComponent(edition) + "/results";
+}
+
+std::string ResultsCsvUrl(std::string_view edition) {
+  return "/" + EncodeUrlComponent(edition) + "/results.csv";
+}
+
+std::string BundleUrl(std::string_view edition) {
+  return "/" + EncodeUrlComponent(edition) + "/bundle.zip";
+}
+
+std::string PublicStationUrl(std::string_view edition, std::string_view call) {
+  return "/" + EncodeUrlComponent(edition) + "/station/" + EncodeUrlComponent(call);
+}

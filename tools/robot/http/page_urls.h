@@ -18,3 +18,8 @@ std::string LanguageSwitchUrl(std::string_view path, std::string_view query, std
 std::string UploadFormUrl(std::string_view edition);
 std::string ReceivedUrl(std::string_view edition);
 std::string StationUrl(std::string_view edition, std::string_view call, std::string_view key);
+std::string ResultsUrl(std::string_view edition);
+std::string ResultsCsvUrl(std::string_view edition);
+std::string BundleUrl(std::string_view edition);
+// The station's published report, without a key.
+std::string PublicStationUrl(std::string_view edition, std::string_view call);

@@ -4,6 +4,7 @@
 // with a viewport line for phones, in English and Russian with a switch on every page. Each
 // returns a whole HTML document (UTF-8).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,19 @@ std::string UploadAnswerPage(const PageContext& context, const Edition& edition,
 // "/ID/received": the received list.
 std::string ReceivedPage(const PageContext& context, const Edition& edition,
                          const std::vector<ReceivedEntry>& entries);
-// "/ID/station/CALL?key=KEY": the station's versions with their receipts and differences.
+// "/ID/station/CALL?key=KEY": the station's check report when there is one (preliminary or
+// final, with its remarks and the form for one; `notice` is the answer to a remark just left,
+// plain text), then its versions with their receipts and differences.
 std::string StationPage(const PageContext& context, const Edition& edition, const std::string& call,
-                        const std::vector<StationVersion>& versions);
+                        const std::vector<StationVersion>& versions,
+                        const std::optional<StationReportView>& report = std::nullopt,
+                        const std::string& key = "", const std::string& notice = "");
+// "/ID/results": the published results.
+std::string ResultsPage(const PageContext& context, const Edition& edition,
+                        const ResultsView& view);
+// "/ID/station/CALL" without a key, once the results are published: the station's final report.
+std::string PublicReportPage(const PageContext& context, const Edition& edition,
+                             const std::string& call, const StationReportView& report);
 // An error page: not found, forbidden, too large, too many uploads, storage unavailable.
 std::string ErrorPage(const PageContext& context, int status, const std::string& textEn,
                       const std::string& textRu);

@@ -6,6 +6,7 @@
 #include "tools/robot/http/page_urls.h"
 #include "tools/robot/http/pages.h"
 #include "tools/robot/http/receipt_table.h"
+#include "tools/robot/http/report_section.h"
 
 namespace {
 
@@ -39,10 +40,15 @@ std::string VersionHtml(const PageTexts& texts, const StationVersion& entry) {
 }  // namespace
 
 std::string StationPage(const PageContext& context, const Edition& edition, const std::string& call,
-                        const std::vector<StationVersion>& versions) {
+                        const std::vector<StationVersion>& versions,
+                        const std::optional<StationReportView>& report, const std::string& key,
+                        const std::string& notice) {
   const PageTexts& texts = TextsOf(context.lang);
   std::string body = "<h1>" + EscapeHtml(Fill(texts.stationTitle, {call})) + "</h1>\n<p>" +
                      EscapeHtml(edition.name) + "</p>\n";
+  if (!notice.empty())
+    body += "<p class=\"notice\" role=\"status\">" + EscapeHtml(notice) + "</p>\n";
+  if (report) body += ReportSectionHtml(context, edition, call, *report, key);
   if (versions.empty()) body += "<p>" + EscapeHtml(texts.noVersions) + "</p>\n";
   for (auto entry = versions.rbegin(); entry != versions.rend(); ++entry) {
     body += VersionHtml(texts, *entry);
@@ -52,4 +58,11 @@ std::string StationPage(const PageContext& context, const Edition& edition, cons
           "\">" + EscapeHtml(texts.logsReceived) + "</a></p>\n";
   std::string title = call + ": " + edition.name;
   return RenderPage(context, title, body);
+}
+
+std::string PublicReportPage(const PageContext& context, const Edition& edition,
+                             const std::string& call, const StationReportView& report) {
+  std::string body = "<h1>" + EscapeHtml(call) + "</h1>\n<p>" + EscapeHtml(edition.name) +
+                     "</p>\n" + ReportSectionHtml(context, edition, call, report, "");
+  return RenderPage(context, call + ": " + edition.name, body);
 }

@@ -119,3 +119,19 @@ std::string ShortenedText(const std::string& utf8, size_t most) {
   }
   return utf8;
 }
+
+std::string DisplayLines(std::string_view bytes) {
+  std::string text;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    size_t end = bytes.find('\n', at);
+    const bool ended = end != std::string_view::npos;
+    if (!ended) end = bytes.size();
+    std::string_view line = bytes.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    text += DisplayText(line);
+    if (ended) text += '\n';
+    at = end + 1;
+  }
+  return text;
+}

@@ -12,6 +12,10 @@
 // as U+FFFD either way.
 std::string DisplayText(std::string_view bytes);
 
+// A text of many lines as DisplayText shows each of them, the lines ended by LF (a CR before
+// an LF is dropped).
+std::string DisplayLines(std::string_view bytes);
+
 // The UTF-8 text cut after `most` code points, with "…" in place of the rest; whole when it
 // is no longer.
 std::string ShortenedText(const std::string& utf8, size_t most);

@@ -13,12 +13,15 @@ std::string FormatUtc(std::time_t time) {
   return text;
 }
 
-bool IsAfterDeadline(const Edition& edition, std::time_t time) {
-  int64_t deadline = 0;
+bool IsAfterUtcMinute(std::string_view minute, std::time_t time) {
+  int64_t limit = 0;
   int64_t epoch = 0;
-  if (!MinutesOfDeadline(edition.deadline, &deadline) ||
-      !MinutesOfDate("1970-01-01", 0, 0, &epoch)) {
+  if (!MinutesOfDeadline(minute, &limit) || !MinutesOfDate("1970-01-01", 0, 0, &epoch)) {
     return false;
   }
-  return static_cast<int64_t>(time) > (deadline - epoch) * 60;
+  return static_cast<int64_t>(time) > (limit - epoch) * 60;
+}
+
+bool IsAfterDeadline(const Edition& edition, std::time_t time) {
+  return IsAfterUtcMinute(edition.deadline, time);
 }

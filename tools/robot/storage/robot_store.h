@@ -70,6 +70,29 @@ class RobotStore {
                                                      const std::string& call) = 0;
   virtual std::optional<std::string> StationKeyHash(const std::string& edition,
                                                     const std::string& call) = 0;
+  // The bytes of one version; none when there is no such version.
+  virtual std::optional<std::string> VersionBytes(const std::string& edition,
+                                                  const std::string& call, int version) = 0;
+
+  // Stores a results run with its files, in one transaction, under the edition's next run
+  // number, which it returns (`run.run` is not read).
+  virtual int AddResultsRun(const ResultsRun& run, const std::vector<ResultsFile>& files) = 0;
+  // The edition's results runs (without their files), by number.
+  virtual std::vector<ResultsRun> ResultsRuns(const std::string& edition) = 0;
+  // The run's files with their bytes, by name.
+  virtual std::vector<ResultsFile> ResultsFiles(const std::string& edition, int run) = 0;
+  // One file of the run: by its name, or (`byCall`) the report of the station `name`.
+  virtual std::optional<ResultsFile> FindResultsFile(const std::string& edition, int run,
+                                                     const std::string& name, bool byCall) = 0;
+  // Makes the run the edition's published one, noting the time on the run. False when the
+  // edition has no such run.
+  virtual bool PublishRun(const std::string& edition, int run, const std::string& utc) = 0;
+
+  // Stores the remark under the call's next number, which it returns (`remark.number` is not
+  // read).
+  virtual int AddRemark(const Remark& remark) = 0;
+  // The edition's remarks, by call and number.
+  virtual std::vector<Remark> Remarks(const std::string& edition) = 0;
 };
 
 // Opens (and creates when new) the database that `db` names: a file path is SQLite.

@@ -4,15 +4,16 @@
 
 namespace sqlite_sql {
 
+#define SQLITE_EDITION_COLUMNS \
+  "id, name, date, start_hour, start_minute, hours, deadline, disputes_until, published_run"
+
 constexpr const char kInsertEdition[] =
-    "INSERT INTO editions (id, name, date, start_hour, start_minute, hours, deadline) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+    "INSERT INTO editions (" SQLITE_EDITION_COLUMNS ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 0)";
 constexpr const char kFindEdition[] =
-    "SELECT id, name, date, start_hour, start_minute, hours, deadline FROM editions "
-    "WHERE id = ?1";
-constexpr const char kEditions[] =
-    "SELECT id, name, date, start_hour, start_minute, hours, deadline FROM editions "
-    "ORDER BY id";
+    "SELECT " SQLITE_EDITION_COLUMNS " FROM editions WHERE id = ?1";
+constexpr const char kEditions[] = "SELECT " SQLITE_EDITION_COLUMNS " FROM editions ORDER BY id";
+
+#undef SQLITE_EDITION_COLUMNS
 
 constexpr const char kStationKeyHash[] =
     "SELECT key_hash FROM stations WHERE edition = ?1 AND call = ?2";
@@ -39,5 +40,40 @@ constexpr const char kStationVersions[] =
     ", bytes FROM versions WHERE edition = ?1 AND call = ?2 ORDER BY version";
 
 #undef SQLITE_VERSION_COLUMNS
+
+constexpr const char kVersionBytes[] =
+    "SELECT bytes FROM versions WHERE edition = ?1 AND call = ?2 AND version = ?3";
+
+#define SQLITE_RUN_COLUMNS \
+  "edition, run, created_utc, include_late, check_window, penalty, manifest, published_utc"
+
+constexpr const char kNextRun[] =
+    "SELECT COALESCE(MAX(run), 0) + 1 FROM results_runs WHERE edition = ?1";
+constexpr const char kInsertRun[] =
+    "INSERT INTO results_runs (" SQLITE_RUN_COLUMNS ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, '')";
+constexpr const char kInsertResultsFile[] =
+    "INSERT INTO results_files (edition, run, name, call, bytes) VALUES (?1, ?2, ?3, ?4, ?5)";
+constexpr const char kResultsRuns[] =
+    "SELECT " SQLITE_RUN_COLUMNS " FROM results_runs WHERE edition = ?1 ORDER BY run";
+constexpr const char kResultsFiles[] =
+    "SELECT name, call, bytes FROM results_files WHERE edition = ?1 AND run = ?2 ORDER BY name";
+constexpr const char kResultsFileByName[] =
+    "SELECT name, call, bytes FROM results_files WHERE edition = ?1 AND run = ?2 AND name = ?3";
+constexpr const char kResultsFileByCall[] =
+    "SELECT name, call, bytes FROM results_files WHERE edition = ?1 AND run = ?2 AND call = ?3";
+constexpr const char kMarkRunPublished[] =
+    "UPDATE results_runs SET published_utc = ?3 WHERE edition = ?1 AND run = ?2";
+constexpr const char kPublishRun[] = "UPDATE editions SET published_run = ?2 WHERE id = ?1";
+
+#undef SQLITE_RUN_COLUMNS
+
+constexpr const char kNextRemark[] =
+    "SELECT COALESCE(MAX(number), 0) + 1 FROM remarks WHERE edition = ?1 AND call = ?2";
+constexpr const char kInsertRemark[] =
+    "INSERT INTO remarks (edition, call, number, run, line, text, created_utc) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+constexpr const char kRemarks[] =
+    "SELECT edition, call, number, run, line, text, created_utc FROM remarks WHERE edition = ?1 "
+    "ORDER BY call, number";
 
 }  // namespace sqlite_sql

@@ -42,6 +42,43 @@ CREATE TABLE versions (
   FOREIGN KEY (edition, call) REFERENCES stations (edition, call)
 );
 )sql",
+    // 2: the check's results runs with their files, the publication and the stations' remarks.
+    R"sql(
+ALTER TABLE editions ADD COLUMN disputes_until TEXT NOT NULL DEFAULT '';
+ALTER TABLE editions ADD COLUMN published_run INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE results_runs (
+  edition       TEXT NOT NULL REFERENCES editions (id),
+  run           INTEGER NOT NULL,
+  created_utc   TEXT NOT NULL,
+  include_late  INTEGER NOT NULL,
+  check_window  INTEGER NOT NULL,
+  penalty       INTEGER NOT NULL,
+  manifest      TEXT NOT NULL,
+  published_utc TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (edition, run)
+);
+CREATE TABLE results_files (
+  edition TEXT NOT NULL,
+  run     INTEGER NOT NULL,
+  name    TEXT NOT NULL,
+  call    TEXT NOT NULL,
+  bytes   BLOB NOT NULL,
+  PRIMARY KEY (edition, run, name),
+  FOREIGN KEY (edition, run) REFERENCES results_runs (edition, run)
+);
+CREATE INDEX results_files_by_call ON results_files (edition, run, call);
+CREATE TABLE remarks (
+  edition     TEXT NOT NULL,
+  call        TEXT NOT NULL,
+  number      INTEGER NOT NULL,
+  run         INTEGER NOT NULL,
+  line        INTEGER NOT NULL,
+  text        TEXT NOT NULL,
+  created_utc TEXT NOT NULL,
+  PRIMARY KEY (edition, call, number),
+  FOREIGN KEY (edition, run) REFERENCES results_runs (edition, run)
+);
+)sql",
 };
 
 constexpr int kVersion = sizeof(kMigrations) / sizeof(kMigrations[0]);

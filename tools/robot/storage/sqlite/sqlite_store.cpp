@@ -66,7 +66,43 @@ Edition EditionOfRow(const SqliteStatement& row) {
   edition.startMinute = static_cast<int>(row.Int(4));
   edition.hours = static_cast<int>(row.Int(5));
   edition.deadline = row.Text(6);
+  edition.disputesUntil = row.Text(7);
+  edition.publishedRun = static_cast<int>(row.Int(8));
   return edition;
+}
+
+ResultsRun RunOfRow(const SqliteStatement& row) {
+  ResultsRun run;
+  run.edition = row.Text(0);
+  run.run = static_cast<int>(row.Int(1));
+  run.createdUtc = row.Text(2);
+  run.includeLate = row.Int(3) != 0;
+  run.window = static_cast<int>(row.Int(4));
+  run.penalty = static_cast<int>(row.Int(5));
+  run.manifest = row.Text(6);
+  run.publishedUtc = row.Text(7);
+  return run;
+}
+
+ResultsFile FileOfRow(const SqliteStatement& row) {
+  return {row.Text(0), row.Text(1), row.Text(2)};
+}
+
+Remark RemarkOfRow(const SqliteStatement& row) {
+  Remark remark;
+  remark.edition = row.Text(0);
+  remark.call = row.Text(1);
+  remark.number = static_cast<int>(row.Int(2));
+  remark.run = static_cast<int>(row.Int(3));
+  remark.line = static_cast<int>(row.Int(4));
+  remark.text = row.Text(5);
+  remark.createdUtc = row.Text(6);
+  return remark;
+}
+
+// The first column of the one row the query yields, as a number.
+int NumberOf(SqliteStatement& query) {
+  return query.Step() ? static_cast<int>(query.Int(0)) : 0;
 }
 
 std::optional<std::string> KeyHashOn(sqlite3* db, const std::string& edition,
@@ -169,8 +205,11 @@ class SqliteTransaction : public StoreTransaction {
         .Bind(5, static_cast<long long>(e.startMinute))
         .Bind(6, static_cast<long long>(e.hours))
         .Bind(7, e.deadline)
+        .Bind(8, e.disputesUntil)
         .Run();
   }
+
+  sqlite3* db() const { return m_connection.get(); }
 
   void Commit() override {
     Execute(m_connection.get(), "COMMIT", "committing");
@@ -264,6 +303,113 @@ class SqliteStore : public RobotStore {
                                             const std::string& call) override {
     PooledConnection connection(this);
     return KeyHashOn(connection.get(), edition, call);
+  }
+
+  std::optional<std::string> VersionBytes(const std::string& edition, const std::string& call,
+                                          int version) override {
+    PooledConnection connection(this);
+    SqliteStatement query(connection.get(), sqlite_sql::kVersionBytes);
+    query.Bind(1, edition).Bind(2, call).Bind(3, static_cast<long long>(version));
+    if (!query.Step()) return std::nullopt;
+    return query.Text(0);
+  }
+
+  int AddResultsRun(const ResultsRun& run, const std::vector<ResultsFile>& files) override {
+    SqliteTransaction transaction(this);
+    SqliteStatement next(transaction.db(), sqlite_sql::kNextRun);
+    next.Bind(1, run.edition);
+    const int number = NumberOf(next);
+    SqliteStatement(transaction.db(), sqlite_sql::kInsertRun)
+        .Bind(1, run.edition)
+        .Bind(2, static_cast<long long>(number))
+        .Bind(3, run.createdUtc)
+        .Bind(4, static_cast<long long>(run.includeLate ? 1 : 0))
+        .Bind(5, static_cast<long long>(run.window))
+        .Bind(6, static_cast<long long>(run.penalty))
+        .Bind(7, run.manifest)
+        .Run();
+    for (const ResultsFile& file : files) {
+      SqliteStatement(transaction.db(), sqlite_sql::kInsertResultsFile)
+          .Bind(1, run.edition)
+          .Bind(2, static_cast<long long>(number))
+          .Bind(3, file.name)
+          .Bind(4, file.call)
+          .BindBlob(5, file.bytes)
+          .Run();
+    }
+    transaction.Commit();
+    return number;
+  }
+
+  std::vector<ResultsRun> ResultsRuns(const std::string& edition) override {
+    PooledConnection connection(this);
+    SqliteStatement query(connection.get(), sqlite_sql::kResultsRuns);
+    query.Bind(1, edition);
+    std::vector<ResultsRun> runs;
+    while (query.Step()) runs.push_back(RunOfRow(query));
+    return runs;
+  }
+
+  std::vector<ResultsFile> ResultsFiles(const std::string& edition, int run) override {
+    PooledConnection connection(this);
+    SqliteStatement query(connection.get(), sqlite_sql::kResultsFiles);
+    query.Bind(1, edition).Bind(2, static_cast<long long>(run));
+    std::vector<ResultsFile> files;
+    while (query.Step()) files.push_back(FileOfRow(query));
+    return files;
+  }
+
+  std::optional<ResultsFile> FindResultsFile(const std::string& edition, int run,
+                                             const std::string& name, bool byCall) override {
+    PooledConnection connection(this);
+    SqliteStatement query(connection.get(),
+                          byCall ? sqlite_sql::kResultsFileByCall : sqlite_sql::kResultsFileByName);
+    query.Bind(1, edition).Bind(2, static_cast<long long>(run)).Bind(3, name);
+    if (!query.Step()) return std::nullopt;
+    return FileOfRow(query);
+  }
+
+  bool PublishRun(const std::string& edition, int run, const std::string& utc) override {
+    SqliteTransaction transaction(this);
+    SqliteStatement(transaction.db(), sqlite_sql::kMarkRunPublished)
+        .Bind(1, edition)
+        .Bind(2, static_cast<long long>(run))
+        .Bind(3, utc)
+        .Run();
+    if (sqlite3_changes(transaction.db()) == 0) return false;
+    SqliteStatement(transaction.db(), sqlite_sql::kPublishRun)
+        .Bind(1, edition)
+        .Bind(2, static_cast<long long>(run))
+        .Run();
+    transaction.Commit();
+    return true;
+  }
+
+  int AddRemark(const Remark& remark) override {
+    SqliteTransaction transaction(this);
+    SqliteStatement next(transaction.db(), sqlite_sql::kNextRemark);
+    next.Bind(1, remark.edition).Bind(2, remark.call);
+    const int number = NumberOf(next);
+    SqliteStatement(transaction.db(), sqlite_sql::kInsertRemark)
+        .Bind(1, remark.edition)
+        .Bind(2, remark.call)
+        .Bind(3, static_cast<long long>(number))
+        .Bind(4, static_cast<long long>(remark.run))
+        .Bind(5, static_cast<long long>(remark.line))
+        .Bind(6, remark.text)
+        .Bind(7, remark.createdUtc)
+        .Run();
+    transaction.Commit();
+    return number;
+  }
+
+  std::vector<Remark> Remarks(const std::string& edition) override {
+    PooledConnection connection(this);
+    SqliteStatement query(connection.get(), sqlite_sql::kRemarks);
+    query.Bind(1, edition);
+    std::vector<Remark> remarks;
+    while (query.Step()) remarks.push_back(RemarkOfRow(query));
+    return remarks;
   }
 
  private:
