@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <thread>
+#include <tuple>
 
+#include "tools/robot/storage/sqlite/sqlite_schema.h"
 #include "tools/robot/storage/sqlite/sqlite_store.h"
 #include "tools/robot/tests/support/sample_logs.h"
 #include "tools/robot/tests/support/temp_folder.h"
@@ -182,6 +184,88 @@ TEST_P(RobotStoreTest, AWriterWaitsForAnotherThenGivesUpAsBusy) {
   EXPECT_TRUE(store->StationKeyHash("2025", "UA9XKL"));
 }
 
+TEST_P(RobotStoreTest, ResultsRunsAreNumberedPerEditionAndKeepTheirFiles) {
+  store->AddEdition(SampleEdition("2024"));
+  ResultsRun run;
+  run.edition = "2025";
+  run.createdUtc = "2025-03-23T10:00:00Z";
+  run.includeLate = true;
+  run.window = 5;
+  run.penalty = 1;
+  run.manifest = "KELM results of 2025\n";
+  const std::string binary("\0\xff\xcd\r\n'\";--", 10);
+  const std::vector<ResultsFile> files = {{"results/results.csv", "", "call\n"},
+                                          {"results/UA9XKL_P.txt", "UA9XKL/P", binary},
+                                          {"logs/UA9XKL-P.cbr", "", "log"}};
+  EXPECT_EQ(store->AddResultsRun(run, files), 1);
+  EXPECT_EQ(store->AddResultsRun(run, {}), 2);
+  run.edition = "2024";
+  EXPECT_EQ(store->AddResultsRun(run, {}), 1);
+
+  const std::vector<ResultsRun> runs = store->ResultsRuns("2025");
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].run, 1);
+  EXPECT_EQ(runs[0].createdUtc, "2025-03-23T10:00:00Z");
+  EXPECT_TRUE(runs[0].includeLate);
+  EXPECT_EQ(runs[0].window, 5);
+  EXPECT_EQ(runs[0].penalty, 1);
+  EXPECT_EQ(runs[0].manifest, "KELM results of 2025\n");
+  EXPECT_EQ(runs[0].publishedUtc, "");
+
+  const std::vector<ResultsFile> kept = store->ResultsFiles("2025", 1);
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[0].name, "logs/UA9XKL-P.cbr");  // by name
+  EXPECT_EQ(kept[1].bytes, binary);
+  EXPECT_TRUE(store->ResultsFiles("2025", 2).empty());
+  const auto report = store->FindResultsFile("2025", 1, "UA9XKL/P", true);
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->name, "results/UA9XKL_P.txt");
+  EXPECT_EQ(report->bytes, binary);
+  EXPECT_TRUE(store->FindResultsFile("2025", 1, "results/results.csv", false));
+  EXPECT_FALSE(store->FindResultsFile("2025", 2, "results/results.csv", false));
+  EXPECT_FALSE(store->FindResultsFile("2025", 1, "results/results.csv", true));
+  EXPECT_FALSE(store->FindResultsFile("2025", 1, "RA3XQZ", true));
+}
+
+TEST_P(RobotStoreTest, APublishedRunIsNotedOnTheEditionAndRemarksAreNumberedPerCall) {
+  ResultsRun run;
+  run.edition = "2025";
+  run.manifest = "m";
+  store->AddResultsRun(run, {});
+  store->AddResultsRun(run, {});
+  EXPECT_FALSE(store->PublishRun("2025", 3, "2025-04-02T10:00:00Z"));
+  EXPECT_FALSE(store->PublishRun("2023", 1, "2025-04-02T10:00:00Z"));
+  EXPECT_EQ(store->FindEdition("2025")->publishedRun, 0);
+  EXPECT_TRUE(store->PublishRun("2025", 2, "2025-04-02T10:00:00Z"));
+  EXPECT_EQ(store->FindEdition("2025")->publishedRun, 2);
+  EXPECT_EQ(store->ResultsRuns("2025")[1].publishedUtc, "2025-04-02T10:00:00Z");
+
+  Remark remark;
+  remark.edition = "2025";
+  remark.run = 1;
+  remark.createdUtc = "2025-03-24T08:00:00Z";
+  for (const auto& [call, line, text] : std::vector<std::tuple<std::string, int, std::string>>{
+           {"UA9XKL", 17, "He is in my log"},
+           {"RA3XQZ", 20, "Я его слышал'; DROP TABLE remarks;--"},
+           {"UA9XKL", 18, "second"}}) {
+    remark.call = call;
+    remark.line = line;
+    remark.text = text;
+    store->AddRemark(remark);
+  }
+  const std::vector<Remark> remarks = store->Remarks("2025");
+  ASSERT_EQ(remarks.size(), 3u);
+  EXPECT_EQ(remarks[0].call, "RA3XQZ");
+  EXPECT_EQ(remarks[0].number, 1);
+  EXPECT_EQ(remarks[0].text, "Я его слышал'; DROP TABLE remarks;--");
+  EXPECT_EQ(remarks[2].call, "UA9XKL");
+  EXPECT_EQ(remarks[2].number, 2);
+  EXPECT_EQ(remarks[2].line, 18);
+  EXPECT_EQ(remarks[2].run, 1);
+  EXPECT_EQ(remarks[2].createdUtc, "2025-03-24T08:00:00Z");
+  EXPECT_TRUE(store->Remarks("2024").empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RobotStoreTest, ::testing::ValuesIn(Backends()),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -207,6 +291,27 @@ TEST(SqliteStoreTest, ADatabaseOfANewerSchemaIsRefusedAndLeftAlone) {
   EXPECT_EQ(sqlite3_column_int(query, 0), 99);
   sqlite3_finalize(query);
   sqlite3_close(db);
+}
+
+TEST(SqliteStoreTest, ADatabaseOfTheFirstSchemaIsMigratedWithItsRowsKept) {
+  TempFolder folder;
+  const std::string path = folder.File("robot.db");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  const std::string first = std::string(sqlite_schema::kMigrations[0]) +
+                            "INSERT INTO editions VALUES ('2024', 'KELM 2024', '2024-03-16', 15, "
+                            "0, 4, '2024-03-23T23:59Z'); PRAGMA user_version = 1;";
+  ASSERT_EQ(sqlite3_exec(db, first.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  std::unique_ptr<RobotStore> store = OpenSqliteStore(path);
+  const std::optional<Edition> edition = store->FindEdition("2024");
+  ASSERT_TRUE(edition);
+  EXPECT_EQ(edition->name, "KELM 2024");
+  EXPECT_EQ(edition->disputesUntil, "");
+  EXPECT_EQ(edition->publishedRun, 0);
+  ResultsRun run;
+  run.edition = "2024";
+  EXPECT_EQ(store->AddResultsRun(run, {}), 1);
 }
 
 TEST(SqliteStoreTest, AFileThatCannotBeOpenedIsAFailureNotACrash) {
