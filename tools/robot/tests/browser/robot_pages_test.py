@@ -4,7 +4,8 @@
 Starts kelm_robot on a fresh SQLite file and a free loopback port, drives headless Chromium
 through its pages (upload through the form, the receipt, the received list, a refused log with
 its errors, a repeated file, a later version without and with the key, the station's versions,
-both languages, a late log, an unknown edition) and takes screenshots of every page at phone and
+both languages, a late log, an unknown edition, the preliminary report with a remark, the
+published results) and takes screenshots of every page at phone and
 desktop size into --out for a person to look at. Exits 0 only when every check held.
 
 Usage: robot_pages_test.py --robot PATH/kelm_robot --sample PATH/kelm_sample.cbr --out FOLDER
@@ -383,6 +384,67 @@ def late_and_unknown(pages, sample):
     pages.shoot("error_en")
 
 
+def results_flow(pages, args, db, sample_text, station_url):
+    """A second station's log, the check: the preliminary report on the station's page with a
+    remark through its form (in both languages); the publication: the results page led by rank,
+    call and checked score, and a station's public report."""
+    pages.open("/2024/")
+    pages.submit(text=sample_text.replace("UA9XKL", "RW4XFP"))
+    check(pages.h1() == "Log received", f"a second station's log: {pages.h1()!r}")
+    run_robot(args.robot, "check", "2024", "--db", db)
+
+    pages.open("/2024/results")
+    check(pages.h1() == "Error 404", "no results before the publication")
+    pages.browser.get(station_url)
+    pages.no_script_ran()
+    check("Preliminary results (run 1): not final yet." in pages.text(),
+          "the station's page shows the preliminary report")
+    report = pages.browser.find_element(By.CSS_SELECTOR, "pre.report").text
+    found = re.search(r"^line (\d+): QSO:", report, re.M)
+    check(found, f"the report names a QSO line: {report[:300]!r}")
+    line = found.group(1)
+    pages.browser.find_element(By.NAME, "line").send_keys(line)
+    pages.browser.find_element(By.NAME, "text").send_keys(
+        "<script>alert('remark')</script> He is in my log")
+    pages.browser.find_element(By.CSS_SELECTOR, "form[method=post] button").click()
+    pages.no_script_ran()
+    check("Your remark is stored." in pages.text(), "the remark is stored")
+    check(f"Line {line}," in pages.text() and "<script>alert('remark')</script>" in pages.text(),
+          "the remark shows as text on its line")
+    pages.shoot("station_report_en")
+    pages.browser.find_element(By.CSS_SELECTOR, "nav.lang a[hreflang=ru]").click()
+    pages.no_script_ran()
+    check("Предварительные результаты (проверка 1)" in pages.text(), "the report in Russian")
+    pages.shoot("station_report_ru")
+    pages.browser.find_element(By.CSS_SELECTOR, "nav.lang a[hreflang=en]").click()
+
+    run_robot(args.robot, "publish", "2024", "--db", db)
+    pages.open("/2024/results")
+    check(pages.h1() == "KELM Contest 2024", f"the results page: {pages.h1()!r}")
+    heads = [th.text for th in
+             pages.browser.find_elements(By.CSS_SELECTOR, "table.results thead th")]
+    check(heads[:3] == ["Rank", "Call", "Checked score"],
+          f"rank, call and checked score come first: {heads}")
+    calls = [a.text for a in pages.browser.find_elements(By.CSS_SELECTOR, "table.results td a")]
+    check(sorted(calls) == ["RW4XFP", "UA9XKL"], f"both stations are listed: {calls}")
+    categories = [h.text for h in pages.browser.find_elements(By.CSS_SELECTOR, "section h3")]
+    check(categories == ["SO-YN-AB-MIX-LP"], f"the category heads its table once: {categories}")
+    pages.shoot("results_en")
+    pages.browser.find_element(By.CSS_SELECTOR, "nav.lang a[hreflang=ru]").click()
+    pages.no_script_ran()
+    heads = [th.text for th in
+             pages.browser.find_elements(By.CSS_SELECTOR, "table.results thead th")]
+    check(heads[:3] == ["Место", "Позывной", "Зачётный результат"], f"in Russian: {heads}")
+    pages.shoot("results_ru")
+    pages.browser.find_element(By.CSS_SELECTOR, "nav.lang a[hreflang=en]").click()
+    pages.click("UA9XKL")
+    check("Final results (run 1)." in pages.text(), "the public report is final")
+    check(not pages.browser.find_elements(By.CSS_SELECTOR, "form[method=post]"),
+          "the public report takes no remark")
+    check("He is in my log" not in pages.text(), "and shows no remark")
+    pages.shoot("report_public_en")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--robot", required=True)
@@ -429,6 +491,7 @@ def drive(args, work):
         station_url = station_flow(pages, sample, sample_text, work)
         russian_flow(pages, sample_text, station_url)
         late_and_unknown(pages, sample)
+        results_flow(pages, args, db, sample_text, station_url)
     except Exception:
         if pages:
             try:
