@@ -119,4 +119,13 @@ int RobotServerProcess::Stop() {
   return status;
 }
 
+void RobotServerProcess::Kill() {
+  if (m_pid <= 0) return;
+  kill(m_pid, SIGKILL);
+  waitpid(m_pid, nullptr, 0);
+  m_pid = -1;
+  if (m_out >= 0) close(m_out);
+  m_out = -1;
+}
+
 }  // namespace robot_test

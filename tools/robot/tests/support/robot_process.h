@@ -34,6 +34,8 @@ class RobotServerProcess {
   bool Running();
   // Stops it with SIGTERM and returns its exit status (as waitpid gives it).
   int Stop();
+  // Kills it with SIGKILL at once, as a crash or a power cut would, and waits for its end.
+  void Kill();
 
  private:
   pid_t m_pid = -1;
