@@ -33,6 +33,17 @@ std::optional<Edition> EditionOf(RouteContext* context, const httplib::Request& 
   return edition;
 }
 
+// The edition and the call of a station's path (/editions/ID/stations/CALL...); answers 404 (or
+// 503) and gives false when either is none.
+bool StationOf(RouteContext* context, const httplib::Request& request, httplib::Response& response,
+               std::optional<Edition>* edition, std::optional<std::string>* call) {
+  *edition = EditionOf(context, request, response);
+  if (!*edition) return false;
+  *call = CallOfPath(request.matches[2]);
+  if (!*call) Answer(response, 404, ErrorJson("That is not a call sign."));
+  return call->has_value();
+}
+
 // Runs an answer's work, answering a storage failure with 503.
 template <typename Work>
 void Guarded(httplib::Response& response, Work work) {
@@ -77,13 +88,9 @@ void AddResultsApiRoutes(httplib::Server* server, RouteContext* context) {
 
   server->Get(R"(/api/v1/editions/([^/]+)/stations/(.+)/report)",
               [context](const httplib::Request& request, httplib::Response& response) {
-                const std::optional<Edition> edition = EditionOf(context, request, response);
-                if (!edition) return;
-                const std::optional<std::string> call = CallOfPath(request.matches[2]);
-                if (!call) {
-                  Answer(response, 404, ErrorJson("That is not a call sign."));
-                  return;
-                }
+                std::optional<Edition> edition;
+                std::optional<std::string> call;
+                if (!StationOf(context, request, response, &edition, &call)) return;
                 const std::string key = request.get_param_value("key");
                 Guarded(response, [&] {
                   if (const auto view = context->service->StationReport(*edition, *call, key)) {
@@ -101,13 +108,9 @@ void AddResultsApiRoutes(httplib::Server* server, RouteContext* context) {
   server->Post(
       R"(/api/v1/editions/([^/]+)/stations/(.+)/remarks)",
       [context](const httplib::Request& request, httplib::Response& response) {
-        const std::optional<Edition> edition = EditionOf(context, request, response);
-        if (!edition) return;
-        const std::optional<std::string> call = CallOfPath(request.matches[2]);
-        if (!call) {
-          Answer(response, 404, ErrorJson("That is not a call sign."));
-          return;
-        }
+        std::optional<Edition> edition;
+        std::optional<std::string> call;
+        if (!StationOf(context, request, response, &edition, &call)) return;
         int line = 0;
         std::string text;
         if (!RemarkOfBody(request.body, &line, &text)) {
@@ -184,13 +187,9 @@ void AddApiRoutes(httplib::Server* server, RouteContext* context) {
 
   server->Get(R"(/api/v1/editions/([^/]+)/stations/(.+))",
               [context](const httplib::Request& request, httplib::Response& response) {
-                const std::optional<Edition> edition = EditionOf(context, request, response);
-                if (!edition) return;
-                const std::optional<std::string> call = CallOfPath(request.matches[2]);
-                if (!call) {
-                  Answer(response, 404, ErrorJson("That is not a call sign."));
-                  return;
-                }
+                std::optional<Edition> edition;
+                std::optional<std::string> call;
+                if (!StationOf(context, request, response, &edition, &call)) return;
                 try {
                   const auto history = context->service->StationHistory(
                       edition->id, *call, request.get_param_value("key"));

@@ -89,6 +89,20 @@ std::optional<Edition> EditionOf(RouteContext* routes, const PageContext& contex
   return edition;
 }
 
+// The edition and the call of a station's path (/ID/station/CALL); answers 404 (or 503) and
+// gives false when either is none.
+bool StationOf(RouteContext* routes, const PageContext& context, const httplib::Request& request,
+               httplib::Response& response, std::optional<Edition>* edition,
+               std::optional<std::string>* call) {
+  *edition = EditionOf(routes, context, request, response);
+  if (!*edition) return false;
+  *call = CallOfPath(request.matches[2]);
+  if (!*call) {
+    ErrorAnswer(context, response, 404, "That is not a call sign.", "Это не позывной.");
+  }
+  return call->has_value();
+}
+
 // Runs a page's work, answering a storage failure with 503.
 template <typename Work>
 void Guarded(const PageContext& context, httplib::Response& response, Work work) {
@@ -207,33 +221,25 @@ void AddPageRoutes(httplib::Server* server, RouteContext* routes) {
     });
   });
 
-  server->Get(R"(/([^/]+)/station/(.+))", [routes](const httplib::Request& request,
-                                                   httplib::Response& response) {
-    const PageContext context = ContextOf(request, response);
-    const std::optional<Edition> edition = EditionOf(routes, context, request, response);
-    if (!edition) return;
-    const std::optional<std::string> call = CallOfPath(request.matches[2]);
-    if (!call) {
-      ErrorAnswer(context, response, 404, "That is not a call sign.", "Это не позывной.");
-      return;
-    }
-    Guarded(context, response, [&] {
-      const std::string key = request.get_param_value("key");
-      StationAnswer(routes, context, *edition, *call, key, "", 200, response);
-    });
-  });
+  server->Get(R"(/([^/]+)/station/(.+))",
+              [routes](const httplib::Request& request, httplib::Response& response) {
+                const PageContext context = ContextOf(request, response);
+                std::optional<Edition> edition;
+                std::optional<std::string> call;
+                if (!StationOf(routes, context, request, response, &edition, &call)) return;
+                Guarded(context, response, [&] {
+                  const std::string key = request.get_param_value("key");
+                  StationAnswer(routes, context, *edition, *call, key, "", 200, response);
+                });
+              });
 
   // A remark on the station's preliminary results, from the form on its page.
   server->Post(R"(/([^/]+)/station/(.+))", [routes](const httplib::Request& request,
                                                     httplib::Response& response) {
     const PageContext context = ContextOf(request, response);
-    const std::optional<Edition> edition = EditionOf(routes, context, request, response);
-    if (!edition) return;
-    const std::optional<std::string> call = CallOfPath(request.matches[2]);
-    if (!call) {
-      ErrorAnswer(context, response, 404, "That is not a call sign.", "Это не позывной.");
-      return;
-    }
+    std::optional<Edition> edition;
+    std::optional<std::string> call;
+    if (!StationOf(routes, context, request, response, &edition, &call)) return;
     Guarded(context, response, [&] {
       const std::string key = request.get_param_value("key");
       const std::string lineText = request.get_param_value("line");
