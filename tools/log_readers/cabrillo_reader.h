@@ -48,6 +48,20 @@ class CabrilloLines {
 // text after the colon). False when the line has no colon.
 bool SplitCabrilloTag(std::string_view line, std::string_view* tag, std::string_view* value);
 
+// Calls visit(number, line, tag, value) for each line of the text that has a tag (as
+// SplitCabrilloTag finds it), in order, until visit returns false.
+template <class Visit>
+void VisitCabrilloTags(std::string_view text, Visit visit) {
+  CabrilloLines lines(text);
+  std::string_view line;
+  int number = 0;
+  while (lines.Next(&line, &number)) {
+    std::string_view tag;
+    std::string_view value;
+    if (SplitCabrilloTag(line, &tag, &value) && !visit(number, line, tag, value)) return;
+  }
+}
+
 // The columns of a QSO line, as views into the line.
 struct CabrilloQsoColumns {
   unsigned int freqHz = 0;

@@ -1,5 +1,6 @@
 #include "tools/robot/service/remark_rules.h"
 
+#include "common/string_util.h"
 #include "tools/log_readers/cabrillo_reader.h"
 #include "tools/robot/service/edition.h"
 #include "tools/robot/service/log_display.h"
@@ -20,16 +21,11 @@ bool IsRemarkText(std::string_view text) {
 }
 
 bool IsQsoLine(std::string_view log, int line) {
-  CabrilloLines lines(log);
-  std::string_view text;
-  int number = 0;
-  while (lines.Next(&text, &number)) {
-    if (number < line) continue;
-    std::string_view tag;
-    std::string_view value;
-    if (!SplitCabrilloTag(text, &tag, &value) || tag.size() != 3) return false;
-    return (tag[0] == 'Q' || tag[0] == 'q') && (tag[1] == 'S' || tag[1] == 's') &&
-           (tag[2] == 'O' || tag[2] == 'o');
-  }
-  return false;
+  bool qso = false;
+  VisitCabrilloTags(log, [&](int number, std::string_view, std::string_view tag, std::string_view) {
+    if (number < line) return true;
+    qso = number == line && EqualsNoCase(tag, "QSO");
+    return false;
+  });
+  return qso;
 }

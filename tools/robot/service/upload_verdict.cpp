@@ -73,29 +73,25 @@ struct HeaderLines {
 
 HeaderLines ReadHeaderLines(std::string_view text) {
   HeaderLines header;
-  CabrilloLines lines(text);
-  std::string_view line;
-  int number = 0;
-  while (lines.Next(&line, &number)) {
-    std::string_view tag;
-    std::string_view value;
-    if (!SplitCabrilloTag(line, &tag, &value)) continue;
-    if (EqualsNoCase(tag, "END-OF-LOG")) {
-      header.ended = true;
-      break;
-    }
-    if (EqualsNoCase(tag, "CALLSIGN")) {
-      if (header.callLine == 0) header.callLine = number;
-    } else if (EqualsNoCase(tag, "CLAIMED-SCORE")) {
-      header.claimedLine = number;
-    } else if (EqualsNoCase(tag, "CATEGORY-BAND")) {
-      header.bandLine = number;
-      header.band = Upper(Trimmed(value));
-    } else if (EqualsNoCase(tag, "CATEGORY-MODE")) {
-      header.modeLine = number;
-      header.mode = Upper(Trimmed(value));
-    }
-  }
+  VisitCabrilloTags(
+      text, [&header](int number, std::string_view, std::string_view tag, std::string_view value) {
+        if (EqualsNoCase(tag, "END-OF-LOG")) {
+          header.ended = true;
+          return false;
+        }
+        if (EqualsNoCase(tag, "CALLSIGN")) {
+          if (header.callLine == 0) header.callLine = number;
+        } else if (EqualsNoCase(tag, "CLAIMED-SCORE")) {
+          header.claimedLine = number;
+        } else if (EqualsNoCase(tag, "CATEGORY-BAND")) {
+          header.bandLine = number;
+          header.band = Upper(Trimmed(value));
+        } else if (EqualsNoCase(tag, "CATEGORY-MODE")) {
+          header.modeLine = number;
+          header.mode = Upper(Trimmed(value));
+        }
+        return true;
+      });
   return header;
 }
 

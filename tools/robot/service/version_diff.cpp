@@ -11,16 +11,12 @@ namespace {
 // The QSO: lines of a log, without their line ends, up to END-OF-LOG: as the reader reads.
 std::vector<std::string_view> QsoLinesOf(std::string_view text) {
   std::vector<std::string_view> qsos;
-  CabrilloLines lines(text);
-  std::string_view line;
-  int number = 0;
-  while (lines.Next(&line, &number)) {
-    std::string_view tag;
-    std::string_view value;
-    if (!SplitCabrilloTag(line, &tag, &value)) continue;
-    if (EqualsNoCase(tag, "END-OF-LOG")) break;
-    if (EqualsNoCase(tag, "QSO")) qsos.push_back(line);
-  }
+  VisitCabrilloTags(text,
+                    [&qsos](int, std::string_view line, std::string_view tag, std::string_view) {
+                      if (EqualsNoCase(tag, "END-OF-LOG")) return false;
+                      if (EqualsNoCase(tag, "QSO")) qsos.push_back(line);
+                      return true;
+                    });
   return qsos;
 }
 
