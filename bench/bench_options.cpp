@@ -1,75 +1,18 @@
 #include "bench/bench_options.h"
 
-#include <cstdlib>
-#include <sstream>
-
-namespace {
-
-bool ReadCount(const std::string& text, int minimum, int* value) {
-  char* end = nullptr;
-  const long number = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || number < minimum || number > 10000000) return false;
-  *value = static_cast<int>(number);
-  return true;
-}
-
-bool ReadSizes(const std::string& text, std::vector<int>* sizes) {
-  sizes->clear();
-  std::istringstream list(text);
-  std::string item;
-  while (std::getline(list, item, ',')) {
-    int size = 0;
-    if (!ReadCount(item, 1, &size)) return false;
-    sizes->push_back(size);
-  }
-  return !sizes->empty();
-}
-
-}  // namespace
+#include "bench/command_line.h"
 
 bool ParseBenchOptions(int argc, char** argv, BenchOptions* options, std::string* error) {
-  for (int i = 0; i < argc; ++i) {
-    const std::string name = argv[i];
-    if (name == "--help") {
-      options->help = true;
-      continue;
-    }
-    if (name == "--version") {
-      options->version = true;
-      continue;
-    }
-    if (i + 1 >= argc) {
-      *error = name == "--sizes" || name == "--runs" || name == "--checks" ||
-                       name == "--removals" || name == "--plugin" || name == "--dir"
-                   ? name + " needs a value"
-                   : "unknown option " + name;
-      return false;
-    }
-    const std::string value = argv[++i];
-    bool good = true;
-    if (name == "--sizes") {
-      good = ReadSizes(value, &options->sizes);
-    } else if (name == "--runs") {
-      good = ReadCount(value, 1, &options->runs);
-    } else if (name == "--checks") {
-      good = ReadCount(value, 1, &options->checks);
-    } else if (name == "--removals") {
-      good = ReadCount(value, 0, &options->removals);
-    } else if (name == "--plugin") {
-      options->plugin = value;
-    } else if (name == "--dir") {
-      good = !value.empty();
-      options->dir = value;
-    } else {
-      *error = "unknown option " + name;
-      return false;
-    }
-    if (!good) {
-      *error = "bad value for " + name + ": " + value;
-      return false;
-    }
-  }
-  return true;
+  return CommandLine()
+      .Flag("--help", &options->help)
+      .Flag("--version", &options->version)
+      .Counts("--sizes", 1, 10000000, &options->sizes)
+      .Count("--runs", 1, 10000000, &options->runs)
+      .Count("--checks", 1, 10000000, &options->checks)
+      .Count("--removals", 0, 10000000, &options->removals)
+      .Text("--plugin", &options->plugin)
+      .Text("--dir", &options->dir)
+      .Parse(argc, argv, 0, error);
 }
 
 std::string BenchHelp() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/command_line.h"
 #include "bench/resident_memory.h"
 #include "stats_version.h"
 #include "tools/check/check_run.h"
@@ -56,51 +57,16 @@ Options:
 )";
 
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool takesValue =
-        arg == "--sizes" || arg == "--qsos-per-log" || arg == "--dir" || arg == "--runs";
-    if (takesValue && i + 1 >= argc) {
-      *error = arg + " needs a value";
-      return false;
-    }
-    if (arg == "--help" || arg == "-h") {
-      options->help = true;
-    } else if (arg == "--version") {
-      options->version = true;
-    } else if (arg == "--keep") {
-      options->keep = true;
-    } else if (arg == "--dir") {
-      options->dir = argv[++i];
-    } else if (arg == "--runs") {
-      options->runs = std::atoi(argv[++i]);
-      if (options->runs < 1 || options->runs > 100) {
-        *error = "--runs wants 1 to 100";
-        return false;
-      }
-    } else if (arg == "--qsos-per-log") {
-      options->qsosPerLog = std::atoi(argv[++i]);
-      if (options->qsosPerLog < 10 || options->qsosPerLog > 100000) {
-        *error = "--qsos-per-log wants 10 to 100000";
-        return false;
-      }
-    } else if (arg == "--sizes") {
-      options->sizes.clear();
-      std::istringstream list(argv[++i]);
-      for (std::string size; std::getline(list, size, ',');) {
-        const long long value = std::atoll(size.c_str());
-        if (value < 100 || value > 100000000) {
-          *error = "--sizes wants QSO lines from 100 to 100000000";
-          return false;
-        }
-        options->sizes.push_back(value);
-      }
-    } else {
-      *error = "unknown argument " + arg;
-      return false;
-    }
-  }
-  return true;
+  return CommandLine()
+      .Flag("--help", &options->help)
+      .Flag("-h", &options->help)
+      .Flag("--version", &options->version)
+      .Flag("--keep", &options->keep)
+      .Text("--dir", &options->dir)
+      .Count("--runs", 1, 100, &options->runs)
+      .Count("--qsos-per-log", 10, 100000, &options->qsosPerLog)
+      .Counts("--sizes", 100, 100000000, &options->sizes)
+      .Parse(argc, argv, 1, error);
 }
 
 // The processor time this process has taken, in seconds: what a step costs, whatever else

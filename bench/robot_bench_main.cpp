@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/command_line.h"
 #include "bench/process_peak_memory.h"
 #include "bench/robot_rush.h"
 #include "stats_version.h"
@@ -69,51 +70,17 @@ Exit codes: 0 every upload receipted; 1 an upload not receipted, or the server f
 2 wrong command line.
 )";
 
-bool ParseCount(const std::string& name, const char* text, int low, int high, int* value,
-                std::string* error) {
-  char* end = nullptr;
-  const long parsed = std::strtol(text, &end, 10);
-  if (*text == '\0' || *end != '\0' || parsed < low || parsed > high) {
-    *error = name + " wants " + std::to_string(low) + " to " + std::to_string(high);
-    return false;
-  }
-  *value = static_cast<int>(parsed);
-  return true;
-}
-
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool takesValue =
-        arg == "--clients" || arg == "--logs" || arg == "--qsos" || arg == "--dir";
-    if (takesValue && i + 1 >= argc) {
-      *error = arg + " needs a value";
-      return false;
-    }
-    if (arg == "--help" || arg == "-h") {
-      options->help = true;
-    } else if (arg == "--version") {
-      options->version = true;
-    } else if (arg == "--keep") {
-      options->keep = true;
-    } else if (arg == "--dir") {
-      options->dir = argv[++i];
-      if (options->dir.empty()) {
-        *error = "--dir wants a folder";
-        return false;
-      }
-    } else if (arg == "--clients") {
-      if (!ParseCount(arg, argv[++i], 1, 1000, &options->clients, error)) return false;
-    } else if (arg == "--logs") {
-      if (!ParseCount(arg, argv[++i], 2, 1000000, &options->logs, error)) return false;
-    } else if (arg == "--qsos") {
-      if (!ParseCount(arg, argv[++i], 10, 100000, &options->qsos, error)) return false;
-    } else {
-      *error = "unknown argument " + arg;
-      return false;
-    }
-  }
-  return true;
+  return CommandLine()
+      .Flag("--help", &options->help)
+      .Flag("-h", &options->help)
+      .Flag("--version", &options->version)
+      .Flag("--keep", &options->keep)
+      .Text("--dir", &options->dir)
+      .Count("--clients", 1, 1000, &options->clients)
+      .Count("--logs", 2, 1000000, &options->logs)
+      .Count("--qsos", 10, 100000, &options->qsos)
+      .Parse(argc, argv, 1, error);
 }
 
 // The logs of a generated contest of `logs` stations with a log (and one in twenty without).
