@@ -72,5 +72,6 @@ class RobotStore {
                                                     const std::string& call) = 0;
 };
 
-// Opens (and creates when new) the database that `db` names: a file path is SQLite.
+// Opens (and creates when new) the database that `db` names: a postgresql:// or postgres://
+// URI is PostgreSQL (its database must exist; its tables are made), anything else a SQLite file.
 std::unique_ptr<RobotStore> OpenRobotStore(const std::string& db);
