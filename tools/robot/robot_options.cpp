@@ -9,11 +9,13 @@
 const char kRobotUsage[] =
     "usage:\n"
     "  kelm_robot edition add ID --name TEXT --date YYYY-MM-DD --start HH:MM [--hours N]\n"
-    "                            --deadline YYYY-MM-DDTHH:MMZ --db PATH\n"
-    "  kelm_robot serve --db PATH [--listen HOST:PORT] [--max-log-bytes N]\n"
+    "                            --deadline YYYY-MM-DDTHH:MMZ --db DB\n"
+    "  kelm_robot serve --db DB [--listen HOST:PORT] [--max-log-bytes N]\n"
     "                   [--max-uploads-per-minute N] [--threads N] [--request-timeout SECONDS]\n"
-    "  kelm_robot key ID CALL --db PATH\n"
+    "  kelm_robot key ID CALL --db DB\n"
     "  kelm_robot --help | --version\n"
+    "DB is a SQLite file (made when new), or a PostgreSQL database as a URI:\n"
+    "postgresql://USER[:PASSWORD]@HOST[:PORT]/DATABASE (its tables are made when new).\n"
     "The robot listens on 127.0.0.1:8080 unless told otherwise; port 0 takes a free port.\n"
     "Exit codes: 0 done; 1 the database or the server failed; 2 wrong command line.\n";
 

@@ -2,11 +2,12 @@
 
 // The robot's command line:
 //   kelm_robot edition add ID --name TEXT --date YYYY-MM-DD --start HH:MM [--hours N]
-//                             --deadline YYYY-MM-DDTHH:MMZ --db PATH
-//   kelm_robot serve --db PATH [--listen HOST:PORT] [--max-log-bytes N]
+//                             --deadline YYYY-MM-DDTHH:MMZ --db DB
+//   kelm_robot serve --db DB [--listen HOST:PORT] [--max-log-bytes N]
 //                    [--max-uploads-per-minute N] [--threads N] [--request-timeout SECONDS]
-//   kelm_robot key ID CALL --db PATH
+//   kelm_robot key ID CALL --db DB
 //   kelm_robot --help | --version
+// DB: a SQLite file's path, or a postgresql:// (postgres://) URI.
 
 #include <string>
 #include <vector>

@@ -280,6 +280,15 @@ TEST_P(RobotApiTest, QuotesAndMarkupInALogAreKeptAsText) {
   EXPECT_NE(page->body.find("&lt;SCRIPT&gt;"), std::string::npos);
 }
 
+// A URI's password stays off the robot's output (trust authentication lets any pass here).
+TEST_P(RobotApiTest, TheDatabasesPasswordIsNotPrinted) {
+  if (GetParam() == TestBackend::kPostgres) db.insert(db.find('@'), ":s3cret");
+  Start();
+  EXPECT_EQ(server->banner().find("s3cret"), std::string::npos) << server->banner();
+  EXPECT_NE(server->banner().find("(database "), std::string::npos) << server->banner();
+  EXPECT_EQ(Upload(TwoQsoLog())->status, 201);
+}
+
 // The host writes its logs in code page 1251: such a log is kept as sent, and its texts are
 // shown read as that code page.
 TEST_P(RobotApiTest, ALogInCodePage1251IsKeptAsSent) {
