@@ -1,5 +1,7 @@
 #include "tools/robot/storage/postgres/pg_connection.h"
 
+#include <poll.h>
+
 #include <vector>
 
 #include "tools/robot/storage/postgres/pg_error.h"
@@ -63,4 +65,10 @@ void PgConnection::Execute(const char* sql, const char* doing) {
 bool PgConnection::Reusable() const {
   return PQstatus(m_connection.get()) == CONNECTION_OK &&
          PQtransactionStatus(m_connection.get()) == PQTRANS_IDLE;
+}
+
+bool PgConnection::Quiet() const {
+  pollfd socket{PQsocket(m_connection.get()), POLLIN, 0};
+  return PQstatus(m_connection.get()) == CONNECTION_OK && socket.fd >= 0 &&
+         poll(&socket, 1, 0) == 0;
 }

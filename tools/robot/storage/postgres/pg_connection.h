@@ -28,6 +28,10 @@ class PgConnection {
 
   // True when the connection may serve another piece of work: it is up and in no transaction.
   bool Reusable() const;
+  // True when nothing has come from the server since the last statement's answer. A connection
+  // that the server ended (a restart, an administrator) has its last message or the end of the
+  // stream waiting, and is not used again.
+  bool Quiet() const;
 
  private:
   struct Finish {

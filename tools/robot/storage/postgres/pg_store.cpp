@@ -164,13 +164,15 @@ class PgStore : public RobotStore {
   }
 
   ConnectionPtr Take() {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      if (!m_idle.empty()) {
-        ConnectionPtr connection = std::move(m_idle.back());
+    for (;;) {
+      ConnectionPtr connection;
+      {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_idle.empty()) break;
+        connection = std::move(m_idle.back());
         m_idle.pop_back();
-        return connection;
       }
+      if (connection->Quiet()) return connection;
     }
     auto connection = std::make_unique<PgConnection>(m_uri);
     connection->Run(pg_sql::kSetLockTimeout, PgParams().Text(std::to_string(m_lockWait)));

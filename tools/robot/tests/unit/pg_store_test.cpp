@@ -117,27 +117,28 @@ TEST_F(PgStoreTest, ALostConnectionIsAFailureAndIsNotUsedAgain) {
   std::unique_ptr<RobotStore> store = OpenPostgresStore(database->db());
   store->AddEdition(robot_test::SampleEdition());
   ASSERT_TRUE(store->FindEdition("2025"));  // its connection waits in the pool now
+  // Ended while it waited (the server restarted, say): the next piece of work gets another.
   EndConnections();
-  try {
-    store->FindEdition("2025");
-    FAIL() << "a lost connection answered";
-  } catch (const StoreError& e) {
-    EXPECT_EQ(e.kind(), StoreError::kFailed);
-    // The server's last word, or libpq's when that was not read.
-    const std::string what = e.what();
-    EXPECT_TRUE(what.find("terminating connection") != std::string::npos ||
-                what.find("server closed the connection") != std::string::npos)
-        << what;
-    EXPECT_EQ(what.find('\n'), std::string::npos) << what;
-  }
   EXPECT_TRUE(store->FindEdition("2025"));
 
-  // Lost inside a transaction: its rollback fails too, and the next transaction goes on.
+  // Lost inside a transaction: a failure with the reason, its rollback fails too, and the next
+  // transaction goes on.
   {
     auto transaction = store->Begin();
     transaction->LockStation("2025", "UA9XKL");
     EndConnections();
-    EXPECT_THROW(transaction->PutStationKeyHash("2025", "UA9XKL", "hash"), StoreError);
+    try {
+      transaction->PutStationKeyHash("2025", "UA9XKL", "hash");
+      FAIL() << "a lost connection answered";
+    } catch (const StoreError& e) {
+      EXPECT_EQ(e.kind(), StoreError::kFailed);
+      // The server's last word, or libpq's when that was not read.
+      const std::string what = e.what();
+      EXPECT_TRUE(what.find("terminating connection") != std::string::npos ||
+                  what.find("server closed the connection") != std::string::npos)
+          << what;
+      EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+    }
   }
   auto transaction = store->Begin();
   transaction->LockStation("2025", "UA9XKL");
