@@ -18,10 +18,12 @@ link=$(realpath -ms -- "$2")
 role=robot_test
 
 bin=${PG_BIN:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)}
-if [ -z "$bin" ] || [ ! -x "$bin/pg_ctl" ]; then
-  echo "$0: no PostgreSQL server programs (package postgresql; or set PG_BIN)" >&2
-  exit 1
-fi
+need_server_programs() {
+  if [ -z "$bin" ] || [ ! -x "$bin/pg_ctl" ]; then
+    echo "$0: no PostgreSQL server programs (package postgresql; or set PG_BIN)" >&2
+    exit 1
+  fi
+}
 
 # Runs a command as the server's owner: the postgres system user for root, else the caller.
 as_owner() {
@@ -35,6 +37,7 @@ as_owner() {
 stop_server() {
   local folder=$1
   if [ -f "$folder/data/postmaster.pid" ]; then
+    need_server_programs
     as_owner "$bin/pg_ctl" -D "$folder/data" -m immediate -w -t 30 stop >/dev/null 2>&1 || true
   fi
   rm -rf -- "$folder"
@@ -42,6 +45,7 @@ stop_server() {
 
 case "$action" in
   start)
+    need_server_programs
     # A server left behind by a run that was cut off goes first.
     if [ -L "$link" ]; then
       stop_server "$(readlink "$link")"
