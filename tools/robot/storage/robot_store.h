@@ -56,7 +56,8 @@ class RobotStore {
  public:
   virtual ~RobotStore() = default;
 
-  // A write transaction; waits (bounded) for another writer, else throws kBusy.
+  // A write transaction. Another writer is waited for (bounded) here or in LockStation, as the
+  // backend locks; past the bound either throws kBusy.
   virtual std::unique_ptr<StoreTransaction> Begin() = 0;
 
   // Throws kConflict when an edition of that ID exists.

@@ -190,6 +190,7 @@ TEST_F(PgStoreTest, AMissingDatabaseOrServerIsAFailureWithTheReason) {
   } cases[] = {
       {robot_test::PgUriOfDatabase(admin, "robot_no_such_database"), "does not exist"},
       {"postgresql://robot@/robot?host=/nonexistent/folder", "connecting to PostgreSQL"},
+      {"postgres://robot@/robot?host=/nonexistent/folder", "connecting to PostgreSQL"},
       {"postgresql://robot@/robot?host=/tmp&port=notaport", "connecting to PostgreSQL"},
   };
   for (const auto& c : cases) {
