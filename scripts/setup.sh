@@ -3,21 +3,22 @@
 # Usage: scripts/setup.sh [replay|package|robot|all]   (default: all)
 #   replay   the native plug-in and the replay tool: compiler, CMake, Ninja, the XML library
 #   robot    the log robot and its demo: the above, pkg-config, the HTTP library, SQLite,
-#            OpenSSL, the JSON library and curl
+#            PostgreSQL's client library, OpenSSL, the JSON library and curl
 #   package  the 32-bit DLL for operators: CMake, Ninja, the i686 cross compiler
 #   all      every build and test suite: the above, GoogleTest, clang (fuzzer, formatting), the
 #            thread sanitizer, both cross compilers, wine, Xvfb and ImageMagick, and the 32-bit
 #            Linux suites (multilib compiler, qemu-user, i386 GoogleTest and expat); the robot's
 #            build and its tests (chromium with its driver and selenium for the pages, the
-#            sqlite3 shell); and the locale ru_RU.UTF-8, under which a run of the Windows suites
-#            has code page 1251
+#            sqlite3 shell, the PostgreSQL server that its suites start); and the locale
+#            ru_RU.UTF-8, under which a run of the Windows suites has code page 1251
 set -euo pipefail
 
 replay=(cmake ninja-build g++ binutils libexpat1-dev)
 package=(cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686)
-robot=("${replay[@]}" pkg-config libcpp-httplib-dev libsqlite3-dev libssl-dev nlohmann-json3-dev
-       curl)
+robot=("${replay[@]}" pkg-config libcpp-httplib-dev libsqlite3-dev libpq-dev libssl-dev
+       nlohmann-json3-dev curl)
 all=("${replay[@]}" "${package[@]}" "${robot[@]}" chromium chromium-driver python3-selenium sqlite3
+     postgresql
      ccache libtsan2 googletest libgtest-dev libgmock-dev
      clang-format clang libclang-rt-dev g++-mingw-w64-x86-64 binutils-mingw-w64
      wine wine64 xvfb xauth x11-apps imagemagick

@@ -10,6 +10,7 @@
 #include "tools/robot/http/robot_server.h"
 #include "tools/robot/robot_options.h"
 #include "tools/robot/service/robot_service.h"
+#include "tools/robot/storage/database_name.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ int Serve(RobotService* service, const RobotCommand& command) {
     return 1;
   }
   std::cout << "kelm_robot: serving http://" << command.server.host << ":" << server.port()
-            << "/ (database " << command.db << ")" << std::endl;
+            << "/ (database " << DatabaseForDisplay(command.db) << ")" << std::endl;
   std::thread stopper([&server, stopping] {
     int signal = 0;
     sigwait(&stopping, &signal);

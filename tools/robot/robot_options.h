@@ -11,6 +11,7 @@
 //   kelm_robot publish ID [--run N] --db DB
 //   kelm_robot remarks ID --db DB
 //   kelm_robot --help | --version
+// DB: a SQLite file's path, or a postgresql:// (postgres://) URI.
 
 #include <string>
 #include <vector>

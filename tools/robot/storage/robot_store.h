@@ -56,7 +56,8 @@ class RobotStore {
  public:
   virtual ~RobotStore() = default;
 
-  // A write transaction; waits (bounded) for another writer, else throws kBusy.
+  // A write transaction. Another writer is waited for (bounded) here or in LockStation, as the
+  // backend locks; past the bound either throws kBusy.
   virtual std::unique_ptr<StoreTransaction> Begin() = 0;
 
   // Throws kConflict when an edition of that ID exists.
@@ -95,5 +96,6 @@ class RobotStore {
   virtual std::vector<Remark> Remarks(const std::string& edition) = 0;
 };
 
-// Opens (and creates when new) the database that `db` names: a file path is SQLite.
+// Opens (and creates when new) the database that `db` names: a postgresql:// or postgres://
+// URI is PostgreSQL (its database must exist; its tables are made), anything else a SQLite file.
 std::unique_ptr<RobotStore> OpenRobotStore(const std::string& db);

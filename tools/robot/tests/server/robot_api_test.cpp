@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,7 +14,7 @@
 #include "tools/robot/service/station_key.h"
 #include "tools/robot/tests/support/robot_process.h"
 #include "tools/robot/tests/support/sample_logs.h"
-#include "tools/robot/tests/support/temp_folder.h"
+#include "tools/robot/tests/support/test_database.h"
 
 namespace {
 
@@ -23,13 +22,23 @@ using json = nlohmann::ordered_json;
 using robot_test::CleanLog;
 using robot_test::RobotServerProcess;
 using robot_test::RunRobot;
+using robot_test::TestBackend;
+using robot_test::TestDatabase;
 using robot_test::TwoQsoLog;
 
 const std::string kLogs = "/api/v1/editions/2025/logs";
 
-// A database with edition 2025 (deadline far ahead) and a robot serving it.
-class RobotApiTest : public ::testing::Test {
+// A database of the backend with edition 2025 (deadline far ahead) and a robot serving it.
+class RobotApiTest : public ::testing::TestWithParam<TestBackend> {
  protected:
+  void SetUp() override {
+    try {
+      database = std::make_unique<TestDatabase>(GetParam());
+    } catch (const std::exception& e) {
+      FAIL() << e.what();
+    }
+    db = database->db();
+  }
   void Start(const std::vector<std::string>& extra = {}) {
     const auto added =
         RunRobot({"edition", "add", "2025", "--name", "KELM 2025", "--date", "2025-03-15",
@@ -44,13 +53,13 @@ class RobotApiTest : public ::testing::Test {
     return client->Post(kLogs + (key.empty() ? "" : "?key=" + key), log, type.c_str());
   }
 
-  TempFolder folder;
-  std::string db = folder.File("robot.db");
+  std::unique_ptr<TestDatabase> database;
+  std::string db;
   std::unique_ptr<RobotServerProcess> server;
   std::unique_ptr<httplib::Client> client;
 };
 
-TEST_F(RobotApiTest, AnUploadIsReceiptedRepeatedVersionedAndListed) {
+TEST_P(RobotApiTest, AnUploadIsReceiptedRepeatedVersionedAndListed) {
   Start();
   const std::string log = TwoQsoLog();
   auto first = Upload(log);
@@ -137,7 +146,7 @@ TEST_F(RobotApiTest, AnUploadIsReceiptedRepeatedVersionedAndListed) {
   EXPECT_EQ(client->Get("/api/v1/editions/2025/stations/UA9XKL?key=" + newKey)->status, 200);
 }
 
-TEST_F(RobotApiTest, ARefusedLogNamesItsLinesAndNothingIsStored) {
+TEST_P(RobotApiTest, ARefusedLogNamesItsLinesAndNothingIsStored) {
   Start();
   const std::string broken =
       CleanLog("UA9XKL",
@@ -163,7 +172,7 @@ TEST_F(RobotApiTest, ARefusedLogNamesItsLinesAndNothingIsStored) {
   EXPECT_EQ(json::parse(client->Get(kLogs)->body)["logs"], json::array());
 }
 
-TEST_F(RobotApiTest, BadRequestsGetClearAnswersAndTheServerStaysUp) {
+TEST_P(RobotApiTest, BadRequestsGetClearAnswersAndTheServerStaysUp) {
   Start({"--max-log-bytes", "4096"});
   const std::string log = TwoQsoLog();
   struct Case {
@@ -215,28 +224,38 @@ TEST_F(RobotApiTest, BadRequestsGetClearAnswersAndTheServerStaysUp) {
   EXPECT_EQ(Upload(log)->status, 201);
 }
 
-// Runs SQL on the robot's database file from outside, as a failing disk would be made.
-void ExecuteOn(const std::string& db, const char* sql) {
-  sqlite3* handle = nullptr;
-  ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
-  char* message = nullptr;
-  EXPECT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, &message), SQLITE_OK) << message;
-  sqlite3_free(message);
-  sqlite3_close(handle);
+// A trigger that fails every insert of a version, as a failing disk would, and its removal.
+struct FailingInserts {
+  const char* make;
+  const char* remove;
+};
+
+FailingInserts FailingInsertsOf(TestBackend backend) {
+  if (backend == TestBackend::kSqlite) {
+    return {
+        "CREATE TRIGGER failing BEFORE INSERT ON versions "
+        "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END",
+        "DROP TRIGGER failing"};
+  }
+  return {
+      "CREATE FUNCTION failing() RETURNS trigger LANGUAGE plpgsql AS "
+      "$$ BEGIN RAISE EXCEPTION 'could not write block: No space left on device'; END $$; "
+      "CREATE TRIGGER failing BEFORE INSERT ON versions "
+      "FOR EACH ROW EXECUTE FUNCTION failing()",
+      "DROP TRIGGER failing ON versions; DROP FUNCTION failing()"};
 }
 
-TEST_F(RobotApiTest, AStorageFailureIsAnswered503AndNothingIsHalfStored) {
+TEST_P(RobotApiTest, AStorageFailureIsAnswered503AndNothingIsHalfStored) {
   Start();
-  ExecuteOn(db,
-            "CREATE TRIGGER failing BEFORE INSERT ON versions "
-            "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+  const FailingInserts failing = FailingInsertsOf(GetParam());
+  database->Execute(failing.make);
   auto failed = Upload(TwoQsoLog());
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->status, 503);
   EXPECT_NE(json::parse(failed->body)["error"].get<std::string>().find("Nothing was stored"),
             std::string::npos)
       << failed->body;
-  ExecuteOn(db, "DROP TRIGGER failing");
+  database->Execute(failing.remove);
   EXPECT_EQ(json::parse(client->Get(kLogs)->body)["logs"], json::array());
   // The call's key was not kept either: the next upload is a first version with a key.
   auto stored = Upload(TwoQsoLog());
@@ -244,7 +263,7 @@ TEST_F(RobotApiTest, AStorageFailureIsAnswered503AndNothingIsHalfStored) {
   EXPECT_TRUE(json::parse(stored->body)["key"].is_string());
 }
 
-TEST_F(RobotApiTest, QuotesAndMarkupInALogAreKeptAsText) {
+TEST_P(RobotApiTest, QuotesAndMarkupInALogAreKeptAsText) {
   Start();
   std::string log = TwoQsoLog();
   const std::string hostile = "'); DROP TABLE versions; -- <script>alert(1)</script>";
@@ -261,7 +280,43 @@ TEST_F(RobotApiTest, QuotesAndMarkupInALogAreKeptAsText) {
   EXPECT_NE(page->body.find("&lt;SCRIPT&gt;"), std::string::npos);
 }
 
-TEST_F(RobotApiTest, UploadsPastTheLimitOfAnAddressAreRefusedForAMinute) {
+// A URI's password stays off the robot's output (trust authentication lets any pass here).
+TEST_P(RobotApiTest, TheDatabasesPasswordIsNotPrinted) {
+  if (GetParam() == TestBackend::kPostgres) db.insert(db.find('@'), ":s3cret");
+  Start();
+  EXPECT_EQ(server->banner().find("s3cret"), std::string::npos) << server->banner();
+  EXPECT_NE(server->banner().find("(database "), std::string::npos) << server->banner();
+  EXPECT_EQ(Upload(TwoQsoLog())->status, 201);
+}
+
+// The host writes its logs in code page 1251: such a log is kept as sent, and its texts are
+// shown read as that code page.
+TEST_P(RobotApiTest, ALogInCodePage1251IsKeptAsSent) {
+  Start();
+  std::string log = TwoQsoLog();
+  log.replace(log.find("SINGLE-OP"), 9, "\xCE\xC4\xC8\xCD");  // "ОДИН"
+  log.replace(log.find("SOAPBOX: "), 9, "SOAPBOX: \xD1\xEF\xE0\xF1\xE8\xE1\xEE 73!");
+  auto stored = Upload(log);
+  ASSERT_TRUE(stored);
+  ASSERT_EQ(stored->status, 201) << stored->body;
+  const json receipt = json::parse(stored->body);
+  EXPECT_EQ(receipt["sha256"], Sha256Hex(log));
+  EXPECT_EQ(receipt["category"], "\xD0\x9E\xD0\x94\xD0\x98\xD0\x9D");
+  EXPECT_EQ(json::parse(client->Get(kLogs)->body)["logs"][0]["category"],
+            "\xD0\x9E\xD0\x94\xD0\x98\xD0\x9D");
+  auto station =
+      client->Get("/api/v1/editions/2025/stations/UA9XKL?key=" + receipt["key"].get<std::string>());
+  ASSERT_TRUE(station);
+  ASSERT_EQ(station->status, 200) << station->body;
+  EXPECT_EQ(json::parse(station->body)["versions"][0]["sha256"], Sha256Hex(log));
+  // The same bytes again are the same version.
+  auto again = Upload(log);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->status, 200) << again->body;
+  EXPECT_EQ(json::parse(again->body)["version"], 1);
+}
+
+TEST_P(RobotApiTest, UploadsPastTheLimitOfAnAddressAreRefusedForAMinute) {
   Start({"--max-uploads-per-minute", "3"});
   for (int i = 0; i < 3; ++i) EXPECT_NE(Upload("x")->status, 429) << i;
   auto refused = Upload(TwoQsoLog());
@@ -273,7 +328,7 @@ TEST_F(RobotApiTest, UploadsPastTheLimitOfAnAddressAreRefusedForAMinute) {
   EXPECT_EQ(client->Get(kLogs)->status, 200);
 }
 
-TEST_F(RobotApiTest, ASlowClientIsCutOffWithoutHoldingTheServer) {
+TEST_P(RobotApiTest, ASlowClientIsCutOffWithoutHoldingTheServer) {
   Start({"--request-timeout", "2", "--threads", "2"});
   // Two clients that send a byte a second, as many as there are workers.
   std::vector<int> sockets;
@@ -302,5 +357,8 @@ TEST_F(RobotApiTest, ASlowClientIsCutOffWithoutHoldingTheServer) {
   for (int fd : sockets) close(fd);
   EXPECT_EQ(client->Get(kLogs)->status, 200);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, RobotApiTest, ::testing::ValuesIn(robot_test::TestBackends()),
+                         [](const auto& info) { return robot_test::TestBackendName(info.param); });
 
 }  // namespace

@@ -11,13 +11,15 @@
 
 #include "tools/check/contest_generator.h"
 #include "tools/robot/tests/support/robot_process.h"
-#include "tools/robot/tests/support/temp_folder.h"
+#include "tools/robot/tests/support/test_database.h"
 
 namespace {
 
 using json = nlohmann::json;
 using robot_test::RobotServerProcess;
 using robot_test::RunRobot;
+using robot_test::TestBackend;
+using robot_test::TestDatabase;
 
 struct Station {
   std::string call;
@@ -25,9 +27,15 @@ struct Station {
   std::string log;
 };
 
-class RobotResultsTest : public ::testing::Test {
+class RobotResultsTest : public ::testing::TestWithParam<TestBackend> {
  protected:
   void SetUp() override {
+    try {
+      database = std::make_unique<TestDatabase>(GetParam());
+    } catch (const std::exception& e) {
+      FAIL() << e.what();
+    }
+    db = database->db();
     ContestPlan plan;
     plan.stations = 10;
     plan.withoutLog = 2;
@@ -66,14 +74,14 @@ class RobotResultsTest : public ::testing::Test {
     return 0;
   }
 
-  TempFolder folder;
-  std::string db = folder.File("robot.db");
+  std::unique_ptr<TestDatabase> database;
+  std::string db;
   std::unique_ptr<RobotServerProcess> server;
   std::unique_ptr<httplib::Client> client;
   std::vector<Station> stations;
 };
 
-TEST_F(RobotResultsTest, NothingIsPublicBeforeThePublicationAndRemarksCloseWithIt) {
+TEST_P(RobotResultsTest, NothingIsPublicBeforeThePublicationAndRemarksCloseWithIt) {
   const std::vector<std::string> publicPaths = {"/2025/results", "/2025/results.csv",
                                                 "/2025/bundle.zip", "/api/v1/editions/2025/results",
                                                 "/2025/station/" + stations[0].call};
@@ -172,7 +180,7 @@ TEST_F(RobotResultsTest, NothingIsPublicBeforeThePublicationAndRemarksCloseWithI
   EXPECT_EQ(json::parse(client->Get(reportPath + "?key=" + first.key)->body)["remarks"].size(), 2u);
 }
 
-TEST_F(RobotResultsTest, ThePublishedResultsListEveryStationWithItsRankAndReport) {
+TEST_P(RobotResultsTest, ThePublishedResultsListEveryStationWithItsRankAndReport) {
   ASSERT_EQ(RunRobot({"check", "2025", "--db", db}).code, 0);
   ASSERT_EQ(RunRobot({"publish", "2025", "--run", "1", "--db", db}).code, 0);
 
@@ -224,7 +232,7 @@ TEST_F(RobotResultsTest, ThePublishedResultsListEveryStationWithItsRankAndReport
   }
 }
 
-TEST_F(RobotResultsTest, TheCommandsRefuseWhatTheyCannotDo) {
+TEST_P(RobotResultsTest, TheCommandsRefuseWhatTheyCannotDo) {
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -247,5 +255,9 @@ TEST_F(RobotResultsTest, TheCommandsRefuseWhatTheyCannotDo) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, RobotResultsTest,
+                         ::testing::ValuesIn(robot_test::TestBackends()),
+                         [](const auto& info) { return robot_test::TestBackendName(info.param); });
 
 }  // namespace

@@ -21,13 +21,15 @@
 #include "tools/robot/service/station_key.h"
 #include "tools/robot/storage/robot_store.h"
 #include "tools/robot/tests/support/robot_process.h"
-#include "tools/robot/tests/support/temp_folder.h"
+#include "tools/robot/tests/support/test_database.h"
 
 namespace {
 
 using json = nlohmann::json;
 using robot_test::RobotServerProcess;
 using robot_test::RunRobot;
+using robot_test::TestBackend;
+using robot_test::TestDatabase;
 
 constexpr int kClients = 32;
 
@@ -189,24 +191,31 @@ Holdings HoldingsOf(const std::string& db) {
   return holdings;
 }
 
-std::string NewDatabase(const TempFolder& folder, const std::string& name) {
-  const std::string db = folder.File(name);
+void AddEdition(const std::string& db) {
   const auto added =
       RunRobot({"edition", "add", "2025", "--name", "KELM 2025", "--date", "2024-01-20", "--start",
                 "15:00", "--deadline", "2099-03-22T23:59Z", "--db", db});
-  EXPECT_EQ(added.code, 0) << added.err;
-  return db;
+  ASSERT_EQ(added.code, 0) << added.err;
 }
 
-TEST(RobotRushKillTest, EveryReceiptedLogSurvivesKillsAndRetriesGiveOneVersion) {
+class RobotRushKillTest : public ::testing::TestWithParam<TestBackend> {};
+
+TEST_P(RobotRushKillTest, EveryReceiptedLogSurvivesKillsAndRetriesGiveOneVersion) {
   ContestPlan plan;
   plan.stations = 240;
   plan.withoutLog = 20;
   plan.qsosPerStation = 30;
   const GeneratedContest contest = GenerateContest(plan);
-  TempFolder folder;
+  std::unique_ptr<TestDatabase> calmDatabase, killedDatabase;
+  try {
+    calmDatabase = std::make_unique<TestDatabase>(GetParam());
+    killedDatabase = std::make_unique<TestDatabase>(GetParam());
+  } catch (const std::exception& e) {
+    FAIL() << e.what();
+  }
 
-  const std::string calm = NewDatabase(folder, "calm.db");
+  const std::string calm = calmDatabase->db();
+  AddEdition(calm);
   Rush unkilled(calm, contest);
   unkilled.Run(0, 1);
   const Holdings expected = HoldingsOf(calm);
@@ -214,7 +223,8 @@ TEST(RobotRushKillTest, EveryReceiptedLogSurvivesKillsAndRetriesGiveOneVersion) 
 
   const uint32_t seed = std::random_device()();
   SCOPED_TRACE("seed " + std::to_string(seed));
-  const std::string db = NewDatabase(folder, "killed.db");
+  const std::string db = killedDatabase->db();
+  AddEdition(db);
   Rush killed(db, contest);
   killed.Run(3, seed);
   EXPECT_EQ(killed.killed(), 3);
@@ -231,5 +241,9 @@ TEST(RobotRushKillTest, EveryReceiptedLogSurvivesKillsAndRetriesGiveOneVersion) 
   std::printf("%zu uploads, %d kills, %d retries, %d stored before a kill and answered again\n",
               killed.expected(), killed.killed(), killed.retries(), killed.repeated());
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, RobotRushKillTest,
+                         ::testing::ValuesIn(robot_test::TestBackends()),
+                         [](const auto& info) { return robot_test::TestBackendName(info.param); });
 
 }  // namespace

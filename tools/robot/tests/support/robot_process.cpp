@@ -86,6 +86,7 @@ RobotServerProcess::RobotServerProcess(const std::string& db,
     if (read(m_out, &c, 1) != 1) break;
     line.push_back(c);
   }
+  m_banner = line;
   const size_t at = line.find("127.0.0.1:");
   if (at == std::string::npos || std::sscanf(line.c_str() + at + 10, "%d", &m_port) != 1) {
     Stop();

@@ -29,6 +29,8 @@ class RobotServerProcess {
   RobotServerProcess& operator=(const RobotServerProcess&) = delete;
 
   int port() const { return m_port; }
+  // The line the server printed when it came up.
+  const std::string& banner() const { return m_banner; }
   pid_t pid() const { return m_pid; }
   // True while the process runs.
   bool Running();
@@ -41,6 +43,7 @@ class RobotServerProcess {
   pid_t m_pid = -1;
   int m_port = 0;
   int m_out = -1;
+  std::string m_banner;
 };
 
 }  // namespace robot_test

@@ -1,41 +1,43 @@
-// Uploads through the service onto a real store: versions, receipts, keys, deadlines and the
-// received list.
+// Uploads through the service onto a real store of each backend: versions, receipts, keys,
+// deadlines and the received list.
 
 #include "tools/robot/service/robot_service.h"
 
 #include <gtest/gtest.h>
 
 #include "tools/robot/service/station_key.h"
-#include "tools/robot/storage/sqlite/sqlite_store.h"
 #include "tools/robot/tests/support/sample_logs.h"
-#include "tools/robot/tests/support/temp_folder.h"
+#include "tools/robot/tests/support/test_database.h"
 
 namespace {
 
 using robot_test::CleanLog;
 using robot_test::SampleEdition;
+using robot_test::TestBackend;
+using robot_test::TestDatabase;
 using robot_test::TwoQsoLog;
 
 // 2025-03-16 10:00:00 UTC, and the deadline 2025-03-22 23:59 UTC.
 constexpr std::time_t kSunday = 1742119200;
 constexpr std::time_t kDeadline = 1742687940;
 
-class RobotServiceTest : public ::testing::Test {
+class RobotServiceTest : public ::testing::TestWithParam<TestBackend> {
  protected:
   RobotServiceTest()
-      : store(OpenSqliteStore(folder.File("robot.db"))),
+      : database(GetParam()),
+        store(OpenRobotStore(database.db())),
         service(store.get(), [this] { return now; }) {
     store->AddEdition(SampleEdition());
   }
 
-  TempFolder folder;
+  TestDatabase database;
   std::unique_ptr<RobotStore> store;
   std::time_t now = kSunday;
   RobotService service;
   Edition edition = SampleEdition();
 };
 
-TEST_F(RobotServiceTest, TheFirstVersionIsStoredWithAReceiptAndAKey) {
+TEST_P(RobotServiceTest, TheFirstVersionIsStoredWithAReceiptAndAKey) {
   const std::string log = TwoQsoLog();
   const UploadResult result = service.Upload(edition, log, "");
   ASSERT_EQ(result.kind, UploadResult::kStored)
@@ -67,7 +69,7 @@ TEST_F(RobotServiceTest, TheFirstVersionIsStoredWithAReceiptAndAKey) {
   EXPECT_EQ(versions[0].bytes, log);
 }
 
-TEST_F(RobotServiceTest, TheSameBytesAgainAreTheSameReceiptWithoutANewVersionKeyOrNot) {
+TEST_P(RobotServiceTest, TheSameBytesAgainAreTheSameReceiptWithoutANewVersionKeyOrNot) {
   const std::string log = TwoQsoLog();
   const UploadResult first = service.Upload(edition, log, "");
   now += 3600;
@@ -82,7 +84,7 @@ TEST_F(RobotServiceTest, TheSameBytesAgainAreTheSameReceiptWithoutANewVersionKey
   EXPECT_EQ(store->StationVersions("2025", "UA9XKL").size(), 1u);
 }
 
-TEST_F(RobotServiceTest, ALaterVersionNeedsTheKeyAndNothingIsStoredWithoutIt) {
+TEST_P(RobotServiceTest, ALaterVersionNeedsTheKeyAndNothingIsStoredWithoutIt) {
   const UploadResult first = service.Upload(edition, TwoQsoLog(), "");
   const std::string corrected = CleanLog(
       "UA9XKL", {"QSO:  3510 CW 2025-03-15 1501 UA9XKL        599 45001  RA3XQZ        599 52001"},
@@ -110,14 +112,14 @@ TEST_F(RobotServiceTest, ALaterVersionNeedsTheKeyAndNothingIsStoredWithoutIt) {
   EXPECT_FALSE(service.StationHistory("2025", "RA3XQZ", first.key));
 }
 
-TEST_F(RobotServiceTest, ARefusedLogLeavesNothing) {
+TEST_P(RobotServiceTest, ARefusedLogLeavesNothing) {
   const UploadResult result = service.Upload(edition, "START-OF-LOG: 3.0\r\nEND-OF-LOG:\r\n", "");
   EXPECT_EQ(result.kind, UploadResult::kRefused);
   EXPECT_FALSE(result.verdict.errors.empty());
   EXPECT_TRUE(store->EditionVersions("2025").empty());
 }
 
-TEST_F(RobotServiceTest, AfterTheDeadlineVersionsAreKeptAndMarkedLate) {
+TEST_P(RobotServiceTest, AfterTheDeadlineVersionsAreKeptAndMarkedLate) {
   now = kDeadline;  // exactly at the deadline: in time
   const UploadResult first = service.Upload(edition, TwoQsoLog(), "");
   EXPECT_FALSE(first.version.late);
@@ -160,7 +162,7 @@ TEST(ReceivedListTest, TheCountingVersionIsTheLatestInTimeElseTheLatest) {
   EXPECT_EQ(list[2].sha256, "CC3C1");
 }
 
-TEST_F(RobotServiceTest, ANewKeyReplacesTheOld) {
+TEST_P(RobotServiceTest, ANewKeyReplacesTheOld) {
   const UploadResult first = service.Upload(edition, TwoQsoLog(), "");
   const std::optional<std::string> renewed = service.RenewKey("2025", "UA9XKL");
   ASSERT_TRUE(renewed);
@@ -169,5 +171,9 @@ TEST_F(RobotServiceTest, ANewKeyReplacesTheOld) {
   EXPECT_TRUE(service.StationHistory("2025", "UA9XKL", *renewed));
   EXPECT_FALSE(service.RenewKey("2025", "RA3XQZ"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, RobotServiceTest,
+                         ::testing::ValuesIn(robot_test::TestBackends()),
+                         [](const auto& info) { return robot_test::TestBackendName(info.param); });
 
 }  // namespace

@@ -5,26 +5,28 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <functional>
+#include <climits>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <tuple>
 
+#include "tools/robot/storage/postgres/pg_store.h"
 #include "tools/robot/storage/sqlite/sqlite_schema.h"
 #include "tools/robot/storage/sqlite/sqlite_store.h"
 #include "tools/robot/tests/support/sample_logs.h"
 #include "tools/robot/tests/support/temp_folder.h"
+#include "tools/robot/tests/support/test_database.h"
 
 namespace {
 
-struct Backend {
-  const char* name;
-  std::function<std::unique_ptr<RobotStore>(const TempFolder&, int busyMs)> open;
-};
+using robot_test::TestBackend;
+using robot_test::TestDatabase;
 
-std::vector<Backend> Backends() {
-  return {{"sqlite", [](const TempFolder& folder, int busyMs) {
-             return OpenSqliteStore(folder.File("robot.db"), busyMs);
-           }}};
+// A store of the backend on the test's database, whose writers wait for a lock at most `busyMs`.
+std::unique_ptr<RobotStore> OpenStore(const TestDatabase& database, int busyMs) {
+  return database.backend() == TestBackend::kSqlite ? OpenSqliteStore(database.db(), busyMs)
+                                                    : OpenPostgresStore(database.db(), busyMs);
 }
 
 Edition SampleEdition(const std::string& id) {
@@ -52,10 +54,15 @@ StoredVersion SampleVersion(const std::string& call, int number, const std::stri
   return v;
 }
 
-class RobotStoreTest : public ::testing::TestWithParam<Backend> {
+class RobotStoreTest : public ::testing::TestWithParam<TestBackend> {
  protected:
   void SetUp() override {
-    store = GetParam().open(folder, 10000);
+    try {
+      database = std::make_unique<TestDatabase>(GetParam());
+    } catch (const std::exception& e) {
+      FAIL() << e.what();
+    }
+    store = OpenStore(*database, 10000);
     store->AddEdition(SampleEdition("2025"));
   }
   void StoreVersion(const StoredVersion& v, const std::string& keyHash = "hash") {
@@ -68,7 +75,7 @@ class RobotStoreTest : public ::testing::TestWithParam<Backend> {
     transaction->Commit();
   }
 
-  TempFolder folder;
+  std::unique_ptr<TestDatabase> database;
   std::unique_ptr<RobotStore> store;
 };
 
@@ -159,12 +166,15 @@ TEST_P(RobotStoreTest, AnUncommittedTransactionLeavesNothing) {
   EXPECT_EQ(store->StationVersions("2025", "UA9XKL")[0].bytes, "one");
 }
 
+// Two stores on one database stand for two robot processes.
 TEST_P(RobotStoreTest, AWriterWaitsForAnotherThenGivesUpAsBusy) {
-  std::unique_ptr<RobotStore> impatient = GetParam().open(folder, 200);
+  std::unique_ptr<RobotStore> impatient = OpenStore(*database, 200);
   auto holder = store->Begin();
+  holder->LockStation("2025", "UA9XKL");
   holder->PutStationKeyHash("2025", "UA9XKL", "hash");
   try {
     auto second = impatient->Begin();
+    second->LockStation("2025", "UA9XKL");
     second->PutStationKeyHash("2025", "RA3XQZ", "hash");
     second->Commit();
     FAIL() << "a second writer went ahead";
@@ -174,6 +184,7 @@ TEST_P(RobotStoreTest, AWriterWaitsForAnotherThenGivesUpAsBusy) {
   // Once the first commits, the waiting writer goes on.
   std::thread waiter([&] {
     auto second = store->Begin();
+    second->LockStation("2025", "UA9XKL");
     second->PutStationKeyHash("2025", "RA3XQZ", "hash");
     second->Commit();
   });
@@ -266,8 +277,113 @@ TEST_P(RobotStoreTest, APublishedRunIsNotedOnTheEditionAndRemarksAreNumberedPerC
   EXPECT_TRUE(store->Remarks("2024").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, RobotStoreTest, ::testing::ValuesIn(Backends()),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_P(RobotStoreTest, BytesCategoriesAndScoresComeBackExactly) {
+  std::string everyByte;
+  for (int i = 0; i < 256; ++i) everyByte.push_back(static_cast<char>(i));
+  struct Case {
+    std::string call;
+    std::string bytes;
+    std::string category;
+    long long computed;
+    std::optional<long long> claimed;
+  };
+  const std::vector<Case> cases = {
+      {"UA9XKL", everyByte + everyByte, "SINGLE-OP", 0, 0},
+      {"RA3XQZ", "", "", -1, std::nullopt},
+      // Code page 1251, as the host writes: not UTF-8.
+      {"R3A/P", std::string("\0", 1), "\xCE\xC4\xC8\xCD \xCE\xCF\xC5\xD0\xC0\xD2\xCE\xD0",
+       LLONG_MAX, LLONG_MIN},
+      // UTF-8 with a byte order mark, and escapes that are only text.
+      {"UA1AAA", "\xEF\xBB\xBF\xD0\xA1\r\n\\x00\\\\'$1", "\xD0\x9C\xD0\x9D\xD0\x9E\xD0\x93\xD0\x9E",
+       2147483648LL, -2147483649LL},
+  };
+  for (const Case& c : cases) {
+    StoredVersion v = SampleVersion(c.call, 1, c.bytes);
+    v.category = c.category;
+    v.computedScore = c.computed;
+    v.claimedScore = c.claimed;
+    StoreVersion(v);
+  }
+  for (const Case& c : cases) {
+    const std::vector<StoredVersion> versions = store->StationVersions("2025", c.call);
+    ASSERT_EQ(versions.size(), 1u) << c.call;
+    EXPECT_EQ(versions[0].bytes, c.bytes) << c.call;
+    EXPECT_EQ(versions[0].category, c.category) << c.call;
+    EXPECT_EQ(versions[0].computedScore, c.computed) << c.call;
+    EXPECT_EQ(versions[0].claimedScore, c.claimed) << c.call;
+  }
+  for (const StoredVersion& listed : store->EditionVersions("2025")) {
+    bool found = false;
+    for (const Case& c : cases) {
+      if (c.call != listed.call) continue;
+      found = true;
+      EXPECT_EQ(listed.category, c.category) << c.call;
+      EXPECT_EQ(listed.claimedScore, c.claimed) << c.call;
+    }
+    EXPECT_TRUE(found) << listed.call;
+  }
+}
+
+// Stores the log as the robot does: under the call's lock, once per distinct bytes (the bytes
+// stand in for their digest), as the call's next version.
+void StoreOnce(RobotStore* store, const std::string& call, const std::string& bytes) {
+  auto transaction = store->Begin();
+  transaction->LockStation("2025", call);
+  if (transaction->VersionBySha("2025", call, bytes)) return;
+  if (!transaction->StationKeyHash("2025", call)) {
+    transaction->PutStationKeyHash("2025", call, "hash");
+  }
+  StoredVersion v = SampleVersion(call, transaction->LastVersion("2025", call) + 1, bytes);
+  v.sha256 = bytes;
+  transaction->InsertVersion(v);
+  transaction->Commit();
+}
+
+// Threads of two stores on one database (two robot processes) write versions of a few calls at
+// once, each its own logs and logs that every thread sends.
+TEST_P(RobotStoreTest, WritersOfTwoStoresTakeTurnsOnACall) {
+  std::unique_ptr<RobotStore> other = OpenStore(*database, 10000);
+  const std::vector<std::string> calls = {"UA9XKL", "RA3XQZ", "R3A/P"};
+  constexpr int kThreads = 8;
+  constexpr int kRounds = 6;
+  std::mutex mutex;
+  std::vector<std::string> failures;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      RobotStore* mine = t % 2 ? other.get() : store.get();
+      for (int round = 0; round < kRounds; ++round) {
+        const std::string& call = calls[round % calls.size()];
+        for (const std::string& bytes :
+             {call + " own " + std::to_string(t) + "-" + std::to_string(round),
+              call + " shared " + std::to_string(round)}) {
+          try {
+            StoreOnce(mine, call, bytes);
+          } catch (const StoreError& e) {
+            std::lock_guard<std::mutex> lock(mutex);
+            failures.push_back(bytes + ": " + e.what());
+          }
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(failures, std::vector<std::string>());
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const std::vector<StoredVersion> versions = store->StationVersions("2025", calls[i]);
+    // Each round of the call: one log of every thread and one shared.
+    const size_t rounds = kRounds / calls.size();
+    EXPECT_EQ(versions.size(), rounds * (kThreads + 1)) << calls[i];
+    std::set<std::string> logs;
+    for (size_t k = 0; k < versions.size(); ++k) {
+      EXPECT_EQ(versions[k].version, static_cast<int>(k + 1)) << calls[i];
+      EXPECT_TRUE(logs.insert(versions[k].bytes).second) << versions[k].bytes;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RobotStoreTest, ::testing::ValuesIn(robot_test::TestBackends()),
+                         [](const auto& info) { return robot_test::TestBackendName(info.param); });
 
 TEST(SqliteStoreTest, ADatabaseOfANewerSchemaIsRefusedAndLeftAlone) {
   TempFolder folder;
