@@ -2,6 +2,7 @@
 // in the same run (the same uploads made in-process, without HTTP). A benchmark: it judges no
 // time, only that every upload is receipted.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "tools/check/contest_generator.h"
 #include "tools/robot/service/robot_service.h"
 #include "tools/robot/service/station_key.h"
+#include "tools/robot/tests/support/pg_admin.h"
 #include "tools/robot/tests/support/robot_process.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +41,7 @@ struct Options {
   int logs = 2000;
   int qsos = 1000;  // QSO lines per log, about
   std::string dir = "kelm-robot-bench";
+  std::string postgresql;  // an admin URI: PostgreSQL is measured too
   bool keep = false;
   bool help = false;
   bool version = false;
@@ -50,7 +53,9 @@ A deadline rush: generates a contest's logs (Cabrillo, as the plug-in writes the
 checker's planted faults), starts kelm_robot serve on a free loopback port with a fresh SQLite
 database, and lets the clients upload every log at once, each client one log after another
 over HTTP. Then the floor in the same run: the same logs read, checked and stored in-process
-from as many threads, without HTTP, onto a fresh SQLite database of the same kind.
+from as many threads, without HTTP, onto a fresh database of the same kind. With
+--postgresql, the same again on two fresh databases of that PostgreSQL server (made with
+CREATE DATABASE, so the URI's user needs CREATEDB; dropped at the end unless --keep).
 
 Prints the uploads per second, the 50th and 99th percentile of the answer time, the server's
 peak resident memory (VmHWM) and the ratios against their goals (the rush within 2x the
@@ -61,8 +66,10 @@ Options:
   --clients N    clients uploading at once (threads, each with its own HTTP client); default: 32
   --logs N       logs to upload, one per station; default: 2000
   --qsos N       QSO lines per log, about; default: 1000
-  --dir FOLDER   working folder for the two databases, emptied first; default: kelm-robot-bench
-  --keep         leave the databases in FOLDER
+  --dir FOLDER   working folder for the SQLite databases, emptied first; default: kelm-robot-bench
+  --postgresql URI  measure PostgreSQL too, on databases made through this URI
+                 (postgresql://USER@HOST/postgres); without it only SQLite is measured
+  --keep         leave the databases (in FOLDER, and on the PostgreSQL server)
   -h, --help     this text
   --version      the version
 
@@ -77,6 +84,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
       .Flag("--version", &options->version)
       .Flag("--keep", &options->keep)
       .Text("--dir", &options->dir)
+      .Text("--postgresql", &options->postgresql)
       .Count("--clients", 1, 1000, &options->clients)
       .Count("--logs", 2, 1000000, &options->logs)
       .Count("--qsos", 10, 100000, &options->qsos)
@@ -193,6 +201,57 @@ std::string Ratio(const char* name, double value, double goal) {
   return row;
 }
 
+// One backend's floor and rush, on two fresh databases.
+struct BackendFigures {
+  RushRun floor;
+  ServerFigures server;
+  size_t failures = 0;
+  bool serverExited = false;
+};
+
+BackendFigures Measure(const char* backend, const std::string& floorDb, const std::string& rushDb,
+                       const Edition& edition, const std::vector<std::string>& logs,
+                       const Options& options) {
+  BackendFigures figures;
+  std::cerr << "kelm_robot_bench: " << backend << ": the floor (in-process, " << options.clients
+            << " threads)\n";
+  {
+    std::unique_ptr<RobotStore> store = FreshStore(floorDb, edition);
+    RobotService service(store.get());
+    figures.floor = RushInProcess(&service, edition, logs, options.clients);
+  }
+  std::cerr << "kelm_robot_bench: " << backend << ": the rush (kelm_robot serve, "
+            << options.clients << " clients)\n";
+  figures.server = RushTheServer(rushDb, edition, logs, options);
+  figures.failures = CountFailures(logs, figures.floor, figures.server.run);
+  const int status = figures.server.exitStatus;
+  figures.serverExited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!figures.serverExited) {
+    std::cerr << "kelm_robot_bench: " << backend << ": the server did not end cleanly (status "
+              << status << ")\n";
+  }
+  return figures;
+}
+
+void Print(const char* backend, const BackendFigures& figures, size_t logs) {
+  const RushRun& rush = figures.server.run;
+  size_t receipted = 0;
+  for (const UploadOutcome& upload : rush.uploads) receipted += upload.status == 201;
+  const double p50 = AnswerQuantile(rush, 0.5);
+  const double p99 = AnswerQuantile(rush, 0.99);
+  std::cout << backend << "\n"
+            << "                          total     uploads/s   answer p50   answer p99   "
+               "p99/p50\n"
+            << Row("floor (in-process)", figures.floor) << Row("rush (HTTP)", rush) << "\n"
+            << Ratio("rush / floor",
+                     figures.floor.seconds > 0 ? rush.seconds / figures.floor.seconds : 0,
+                     kRushOverFloorGoal)
+            << Ratio("rush p99 / p50", p50 > 0 ? p99 / p50 : 0, kP99OverMedianGoal)
+            << "server peak memory (VmHWM):  " << Mebibytes(figures.server.peak) << " ("
+            << Mebibytes(figures.server.peakAtStart) << " after start)\n"
+            << "uploads receipted (201):     " << receipted << " of " << logs << "\n\n";
+}
+
 int Run(const Options& options) {
   std::error_code failed;
   fs::remove_all(options.dir, failed);
@@ -204,41 +263,47 @@ int Run(const Options& options) {
   long long bytes = 0;
   for (const std::string& log : logs) bytes += static_cast<long long>(log.size());
 
-  std::cerr << "kelm_robot_bench: the floor (in-process, " << options.clients << " threads)\n";
-  RushRun floor;
-  {
-    std::unique_ptr<RobotStore> store = FreshStore(options.dir + "/floor.sqlite", edition);
-    RobotService service(store.get());
-    floor = RushInProcess(&service, edition, logs, options.clients);
+  const BackendFigures sqlite = Measure("SQLite", options.dir + "/floor.sqlite",
+                                        options.dir + "/rush.sqlite", edition, logs, options);
+  BackendFigures postgres;
+  std::vector<std::string> made;
+  if (!options.postgresql.empty()) {
+    const std::string stem = "kelm_robot_bench_" + std::to_string(getpid());
+    for (const char* part : {"_floor", "_rush"}) {
+      robot_test::PgExecute(options.postgresql, "CREATE DATABASE " + stem + part);
+      made.push_back(stem + part);
+    }
+    try {
+      postgres =
+          Measure("PostgreSQL", robot_test::PgUriOfDatabase(options.postgresql, made[0]),
+                  robot_test::PgUriOfDatabase(options.postgresql, made[1]), edition, logs, options);
+    } catch (...) {
+      for (const std::string& name : made) {
+        robot_test::PgExecute(options.postgresql, "DROP DATABASE " + name + " WITH (FORCE)");
+      }
+      throw;
+    }
   }
-  std::cerr << "kelm_robot_bench: the rush (kelm_robot serve, " << options.clients << " clients)\n";
-  const ServerFigures server = RushTheServer(options.dir + "/rush.sqlite", edition, logs, options);
 
-  size_t failures = CountFailures(logs, floor, server.run);
-  const bool serverExited = WIFEXITED(server.exitStatus) && WEXITSTATUS(server.exitStatus) == 0;
-  if (!serverExited) {
-    std::cerr << "kelm_robot_bench: the server did not end cleanly (status " << server.exitStatus
-              << ")\n";
-  }
-  size_t receipted = 0;
-  for (const UploadOutcome& upload : server.run.uploads) receipted += upload.status == 201;
-
-  const double p50 = AnswerQuantile(server.run, 0.5);
-  const double p99 = AnswerQuantile(server.run, 0.99);
   std::cout << "kelm_robot_bench: " << logs.size() << " logs, " << qsoLines << " QSO lines, "
             << Mebibytes(bytes) << "; " << options.clients
-            << " clients at once; SQLite with full sync; wall-clock time\n\n"
-            << "                          total     uploads/s   answer p50   answer p99   "
-               "p99/p50\n"
-            << Row("floor (in-process)", floor) << Row("rush (HTTP)", server.run) << "\n"
-            << Ratio("rush / floor", floor.seconds > 0 ? server.run.seconds / floor.seconds : 0,
-                     kRushOverFloorGoal)
-            << Ratio("rush p99 / p50", p50 > 0 ? p99 / p50 : 0, kP99OverMedianGoal)
-            << "server peak memory (VmHWM):  " << Mebibytes(server.peak) << " ("
-            << Mebibytes(server.peakAtStart) << " after start)\n"
-            << "uploads receipted (201):     " << receipted << " of " << logs.size() << "\n";
-  if (!options.keep) fs::remove_all(options.dir, failed);
-  return failures == 0 && serverExited ? kExitOk : kExitFailure;
+            << " clients at once; wall-clock time\n\n";
+  Print("SQLite (one file, write-ahead log, full sync)", sqlite, logs.size());
+  if (options.postgresql.empty()) {
+    std::cout << "PostgreSQL: not measured (--postgresql URI measures it)\n";
+  } else {
+    Print("PostgreSQL (the server's durable commits)", postgres, logs.size());
+  }
+  if (!options.keep) {
+    fs::remove_all(options.dir, failed);
+    for (const std::string& name : made) {
+      robot_test::PgExecute(options.postgresql, "DROP DATABASE " + name + " WITH (FORCE)");
+    }
+  }
+  const bool good =
+      sqlite.failures == 0 && sqlite.serverExited &&
+      (options.postgresql.empty() || (postgres.failures == 0 && postgres.serverExited));
+  return good ? kExitOk : kExitFailure;
 }
 
 }  // namespace
