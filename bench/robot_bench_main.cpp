@@ -292,7 +292,7 @@ int Run(const Options& options) {
   if (options.postgresql.empty()) {
     std::cout << "PostgreSQL: not measured (--postgresql URI measures it)\n";
   } else {
-    Print("PostgreSQL (the server's durable commits)", postgres, logs.size());
+    Print("PostgreSQL (as the server is set up)", postgres, logs.size());
   }
   if (!options.keep) {
     fs::remove_all(options.dir, failed);
