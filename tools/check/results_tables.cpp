@@ -164,34 +164,41 @@ std::string ResultsText(const Contest& contest, const std::vector<SetAsideFile>&
 
 std::string ResultsHtml(const Contest& contest, const std::vector<SetAsideFile>& setAside) {
   std::string html =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
       HtmlEscaped(Title(contest)) +
       "</title>\n<style>\n"
-      "body{font-family:sans-serif;margin:2em;color:#222}\n"
+      "body{font-family:sans-serif;margin:1em;color:#222}\n"
+      ".scroll{overflow-x:auto}\nli{overflow-wrap:anywhere}\n"
       "table{border-collapse:collapse;margin-bottom:1.5em}\n"
       "th,td{border:1px solid #bbb;padding:.25em .6em}\n"
       "th{background:#eef}\ntd.n{text-align:right}\ntr:nth-child(even) td{background:#f7f7f7}\n"
       "</style>\n</head>\n<body>\n<h1>" +
       HtmlEscaped(Title(contest)) + "</h1>\n<p>" + HtmlEscaped(Terms(contest)) + " " +
       HtmlEscaped(Totals(contest)) + "</p>\n";
+  // What a station looks for first leads each row: its rank, its call and its checked score;
+  // the category heads its table once.
   static const char* const kHeads[] = {
-      "Rank",  "Call",        "Category",        "QSO lines",     "ok",
-      "nil",   "busted call", "busted exchange", "unique",        "no log",
-      "dupes", "rejected",    "clock offset",    "claimed score", "checked score"};
+      "Rank",  "Call",        "Checked score",   "QSO lines",    "ok",
+      "nil",   "busted call", "busted exchange", "unique",       "no log",
+      "dupes", "rejected",    "clock offset",    "claimed score"};
   for (const ResultCategory& category : RankedCategories(contest)) {
-    html += "<h2>" + HtmlEscaped(Shortened(category.name)) + "</h2>\n<table>\n<tr>";
+    html += "<h2>" + HtmlEscaped(Shortened(category.name)) +
+            "</h2>\n<div class=\"scroll\"><table>\n<tr>";
     for (const char* head : kHeads) html += std::string("<th>") + head + "</th>";
     html += "</tr>\n";
     for (const ResultRow& row : category.rows) {
+      std::vector<std::string> figures = Figures(row, true);  // the checked score last
       html += "<tr><td class=\"n\">" + std::to_string(row.rank) + "</td><td><a href=\"" +
               HtmlEscaped(row.log->reportName) + "\">" + HtmlEscaped(Shortened(row.log->call)) +
-              "</a></td><td>" + HtmlEscaped(Shortened(row.log->category)) + "</td>";
-      for (const std::string& cell : Figures(row, true)) {
+              "</a></td><td class=\"n\"><b>" + HtmlEscaped(figures.back()) + "</b></td>";
+      figures.pop_back();
+      for (const std::string& cell : figures) {
         html += "<td class=\"n\">" + HtmlEscaped(cell) + "</td>";
       }
       html += "</tr>\n";
     }
-    html += "</table>\n";
+    html += "</table></div>\n";
   }
   const std::pair<const char*, std::vector<std::string>> sections[] = {
       {"Set aside", SetAsideLines(contest, setAside)},
