@@ -12,7 +12,9 @@
 # Where any of this is not possible, it says why and exits with 125, so that a test run fails.
 # Otherwise the program's exit code. WINEDEBUG=-all unless set; no display (windows fail to
 # open, as under wine64 without one).
-# Usage: scripts/wine32_run.sh PROGRAM.exe [ARGUMENTS...]   (in the folder it should run in)
+# With --wine64, a 64-bit program runs with wine64 in the same prefix, set up the same way: the
+# other side of a comparison (scripts/wine32_differential.sh).
+# Usage: scripts/wine32_run.sh [--wine64] PROGRAM.exe [ARGUMENTS...]   (in the folder it runs in)
 # The prefix and the preloaded libraries live in $KELM_WINE32_DIR (default build/wine32).
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,7 +24,9 @@ cannot() {
   exit 125
 }
 
-[ $# -ge 1 ] || { echo "usage: $0 PROGRAM.exe [ARGUMENTS...]" >&2; exit 2; }
+wine64_only=false
+if [ "${1:-}" = --wine64 ]; then wine64_only=true; shift; fi
+[ $# -ge 1 ] || { echo "usage: $0 [--wine64] PROGRAM.exe [ARGUMENTS...]" >&2; exit 2; }
 program=$1; shift
 [ -f "$program" ] || cannot "no program $program"
 
@@ -35,6 +39,9 @@ command -v gcc >/dev/null || cannot "no gcc"
 state=${KELM_WINE32_DIR:-$repo/build/wine32}
 mkdir -p "$state" || cannot "cannot make $state"
 state=$(cd "$state" && pwd)
+# One run at a time in a prefix: each starts and stops its wineserver.
+exec 9>"$state/lock"
+flock 9 || cannot "cannot lock $state/lock"
 
 # binfmt_misc: mounted, and ours to write (root).
 binfmt=/proc/sys/fs/binfmt_misc
@@ -72,6 +79,10 @@ if [ "$(cat "$state/prefix-made-from" 2>/dev/null)" != "$root" ]; then
   cp -r "$root/usr/lib/i386-linux-gnu/wine/i386-windows/." "$syswow64/" &&
     cp /usr/i686-w64-mingw32/lib/zlib1.dll "$syswow64/" ||
     cannot "cannot fill $syswow64 (zlib1.dll: package libz-mingw-w64)"
+  # No display: the null graphics driver, so that no process waits for a desktop that
+  # cannot be made.
+  "$wine64" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 &&
+    "$wineserver64" -w || cannot "cannot set the prefix's graphics driver"
   echo "$root" >"$state/prefix-made-from"
 fi
 
@@ -82,6 +93,12 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+
+if $wine64_only; then
+  "$wineserver64" -p 60 || cannot "the 64-bit wineserver does not start"
+  "$wine64" "$program" "$@"
+  exit
+fi
 
 # A 32-bit child process needs the kernel to hand i386 programs to qemu-i386.
 magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
@@ -95,6 +112,9 @@ fi
 # The 32-bit processes use the 64-bit wineserver and services, started here.
 "$wineserver64" -p 60 || cannot "the 64-bit wineserver does not start"
 "$wine64" wineboot >/dev/null 2>&1 || cannot "wine64 cannot start the prefix's services"
+# The desktop window too: else the first 32-bit window starts a 32-bit explorer, another minute
+# of emulation each time.
+"$wine64" explorer.exe /desktop >/dev/null 2>&1 &
 
 # WINELOADERNOEXEC: wine must not start itself again (its preloader cannot run under qemu).
 # LD_PRELOAD reaches only the emulated process, not qemu-i386.
