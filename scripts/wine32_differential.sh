@@ -51,30 +51,9 @@ if [ "$code" -ne 0 ]; then
 fi
 
 # Every file of either side, and the players' standard output.
-(cd w32 && find . -type f | sort) >files32.txt
-(cd w64 && find . -type f | sort) >files64.txt
-differences=0
-while read -r name; do
-  echo "only on the ${name%%:*} side: ${name#*:}"
-  differences=$((differences + 1))
-done < <(comm -3 files32.txt files64.txt | sed -e 's/^\t/64-bit:/' -e 't' -e 's/^/32-bit:/')
-compared=0
-pairs=$(comm -12 files32.txt files64.txt | sed 's|^|w32/|'; echo w32.out)
-for a in $pairs; do
-  b=w64${a#w32}
-  compared=$((compared + 1))
-  cmp -s "$a" "$b" && continue
-  differences=$((differences + 1))
-  report=$(cmp "$a" "$b" 2>&1)
-  line=$(echo "$report" | sed -n 's/.*line \([0-9]*\).*/\1/p')
-  # "EOF on <file> after byte N, line L": one file is the start of the other.
-  case $report in *EOF*) line=$((line + 1)) ;; esac
-  echo "differs: ${a#w32/} (line $line)"
-  echo "  32-bit: $(sed -n "${line}p" "$a" | cat -v)"
-  echo "  64-bit: $(sed -n "${line}p" "$b" | cat -v)"
-done
-if [ "$differences" -ne 0 ]; then
-  echo "differential: $differences of $compared files differ ($out)"
+cp w32.out w32/player-output.txt && cp w64.out w64/player-output.txt
+if ! "$repo/scripts/compare_trees.sh" w32 w64 32-bit 64-bit; then
+  echo "differential: the 32-bit and the 64-bit DLL differ (files in $out)"
   exit 1
 fi
-echo "differential: $compared files byte-equal between the 32-bit and the 64-bit DLL"
+echo "differential: every file byte-equal between the 32-bit and the 64-bit DLL"
