@@ -85,12 +85,12 @@ run_suite mingw-x86_64 xvfb-run -a ctest --test-dir build/mingw-x86_64 --output-
 # (its cache of translated code grows with every load of the library).
 run_suite linux-i686 ctest --test-dir build/linux-i686 --output-on-failure -j2 \
   -E '^LoadCyclesTest\.'
-# The 32-bit DLL's export and import tables; its test programs only have to build.
+# The 32-bit DLL's export and import tables.
 run_suite mingw-i686 ctest --test-dir build/mingw-i686 --output-on-failure -R '^dll_tables$'
 # 32-bit Windows code executed, under Debian's 32-bit wine in qemu-i386 (scripts/wine32_run.sh;
 # it fails where that cannot run): the unit suite, the integration tests that start no thread,
 # and the differential run of the sample logs and generated sessions through the 32-bit and the
-# 64-bit DLL, every file compared. One program at a time: each start costs about a minute.
+# 64-bit DLL, every file compared. One program at a time, as they share a wine prefix.
 run_suite wine32 ctest --test-dir build/mingw-i686 --output-on-failure -R '^wine32_'
 # One test: a minute of fuzzing that finds nothing passes.
 run_suite fuzz ctest --test-dir build/fuzz --output-on-failure

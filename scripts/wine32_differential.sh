@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The differential run: the sample logs and generated sessions (tests/differential) played
-# through the 32-bit Stats.dll under 32-bit wine in qemu-i386 (one process for all sessions:
-# its start costs about a minute of emulation) and through the 64-bit Stats.dll under wine64;
+# through the 32-bit Stats.dll under 32-bit wine in qemu-i386 (one process for all sessions)
+# and through the 64-bit Stats.dll under wine64;
 # every file either side wrote (summaries and answers in host.txt, bad-QSO reports, .cbr files,
 # KELM.ini) is compared byte for byte. On a difference it names each differing file with its
 # first differing line on both sides and fails; it never tries again.

@@ -5,8 +5,8 @@
 #     qemu-i386's library root;
 #   - a 64-bit wine prefix whose syswow64 holds the unpacked 32-bit Windows DLLs and mingw's
 #     32-bit zlib1.dll, its 64-bit wineserver and services started first with wine64;
-#   - two small libraries of our own, built with -m32 and preloaded into the emulated wine, that
-#     work round faults of qemu-i386 7.2 (tests/wine32/*.c);
+#   - small libraries of our own, built with -m32 and preloaded into the emulated wine, that
+#     work round faults of qemu-i386 7.2 (tests/wine32/*_preload.c);
 #   - a binfmt_misc entry for qemu-i386, so that a 32-bit child process starts too: registered
 #     for the run and removed after it (unless the machine has one of its own).
 # Where any of this is not possible, it says why and exits with 125, so that a test run fails.
