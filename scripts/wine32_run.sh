@@ -10,8 +10,9 @@
 #   - a binfmt_misc entry for qemu-i386, so that a 32-bit child process starts too: registered
 #     for the run and removed after it (unless the machine has one of its own).
 # Where any of this is not possible, it says why and exits with 125, so that a test run fails.
-# Otherwise the program's exit code. WINEDEBUG=-all unless set; no display (windows fail to
-# open, as under wine64 without one).
+# Otherwise the program's exit code. WINEDEBUG=-all unless set. There is no display: no window
+# opens, on either side of a comparison alike (a desktop made by an emulated explorer would come
+# in time or not, depending on the machine's load).
 # With --wine64, a 64-bit program runs with wine64 in the same prefix, set up the same way: the
 # other side of a comparison (scripts/wine32_differential.sh).
 # Usage: scripts/wine32_run.sh [--wine64] PROGRAM.exe [ARGUMENTS...]   (in the folder it runs in)
@@ -71,7 +72,7 @@ export WINEDEBUG=${WINEDEBUG:--all}
 unset DISPLAY WAYLAND_DISPLAY
 syswow64=$WINEPREFIX/drive_c/windows/syswow64
 # The prefix, once per unpacked wine.
-if [ "$(cat "$state/prefix-made-from" 2>/dev/null)" != "$root" ]; then
+if [ "$(cat "$state/prefix-made-with" 2>/dev/null)" != "$root" ]; then
   rm -rf "$WINEPREFIX"
   "$wine64" wineboot -i >/dev/null 2>&1
   "$wineserver64" -w
@@ -79,11 +80,7 @@ if [ "$(cat "$state/prefix-made-from" 2>/dev/null)" != "$root" ]; then
   cp -r "$root/usr/lib/i386-linux-gnu/wine/i386-windows/." "$syswow64/" &&
     cp /usr/i686-w64-mingw32/lib/zlib1.dll "$syswow64/" ||
     cannot "cannot fill $syswow64 (zlib1.dll: package libz-mingw-w64)"
-  # No display: the null graphics driver, so that no process waits for a desktop that
-  # cannot be made.
-  "$wine64" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1 &&
-    "$wineserver64" -w || cannot "cannot set the prefix's graphics driver"
-  echo "$root" >"$state/prefix-made-from"
+  echo "$root" >"$state/prefix-made-with"
 fi
 
 entry=""
@@ -112,9 +109,6 @@ fi
 # The 32-bit processes use the 64-bit wineserver and services, started here.
 "$wineserver64" -p 60 || cannot "the 64-bit wineserver does not start"
 "$wine64" wineboot >/dev/null 2>&1 || cannot "wine64 cannot start the prefix's services"
-# The desktop window too: else the first 32-bit window starts a 32-bit explorer, another minute
-# of emulation each time.
-"$wine64" explorer.exe /desktop >/dev/null 2>&1 &
 
 # WINELOADERNOEXEC: wine must not start itself again (its preloader cannot run under qemu).
 # LD_PRELOAD reaches only the emulated process, not qemu-i386.

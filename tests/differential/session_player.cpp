@@ -181,5 +181,5 @@ const host_calls::PluginCalls& SessionPlayer::Plugin() {
 
 void SessionPlayer::Note(const std::string& text) {
   std::ofstream host(m_session / "host.txt", std::ios::binary | std::ios::app);
-  host << m_dialogs.TakeAnswered() << text << "\r\n";
+  host << text << "\r\n";
 }

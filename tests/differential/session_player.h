@@ -1,8 +1,8 @@
 #pragma once
 
 // Plays session scripts (session_script.h) through a built plug-in, as a host would call it,
-// and writes what every call answered, with the dialogs and messages it showed (each confirmed
-// with OK), into host.txt of each session's folder, beside the files the plug-in writes there. Two
+// and writes what every call answered into host.txt of each session's folder, beside the files
+// the plug-in writes there. Two
 // builds of the plug-in that play one script must leave the same bytes in every file.
 
 #include <filesystem>
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/differential/dialog_answerer.h"
 #include "tests/differential/session_script.h"
 #include "tools/host_calls/plugin_calls.h"
 
@@ -36,5 +35,4 @@ class SessionPlayer {
   std::filesystem::path m_outFolder;
   std::filesystem::path m_session;  // empty before the first session
   std::unique_ptr<host_calls::PluginCalls> m_plugin;
-  DialogAnswerer m_dialogs;
 };

@@ -21,20 +21,18 @@ enum { kMaxRanges = 16384 };
 static const uint64_t kLowest = 0x7ffe0000u;
 static const uint64_t kTop = 0x100000000ull;
 
-typedef void *(*MmapFn)(void *, size_t, int, int, int, off_t);
-typedef void *(*Mmap64Fn)(void *, size_t, int, int, int, off64_t);
+typedef void* (*MmapFn)(void*, size_t, int, int, int, off_t);
+typedef void* (*Mmap64Fn)(void*, size_t, int, int, int, off64_t);
 
 /* The free ranges reserved here and not yet handed over, in address order. */
-static struct {
-  uint64_t begin, end;
-} g_ranges[kMaxRanges];
+static struct { uint64_t begin, end; } g_ranges[kMaxRanges];
 static int g_count;
 
 static void Add(uint64_t begin, uint64_t end) {
   if (begin < kLowest) begin = kLowest;
   if (end <= begin || g_count == kMaxRanges) return;
   Mmap64Fn real = (Mmap64Fn)dlsym(RTLD_NEXT, "mmap64");
-  void *got = real((void *)(uintptr_t)begin, (size_t)(end - begin), PROT_NONE,
+  void* got = real((void*)(uintptr_t)begin, (size_t)(end - begin), PROT_NONE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE, -1, 0);
   if (got == MAP_FAILED) return;
   if ((uint64_t)(uintptr_t)got != begin) {
@@ -47,7 +45,7 @@ static void Add(uint64_t begin, uint64_t end) {
 }
 
 __attribute__((constructor)) static void ReserveHighMemory(void) {
-  FILE *maps = fopen("/proc/self/maps", "r");
+  FILE* maps = fopen("/proc/self/maps", "r");
   if (!maps) return;
   uint64_t previousEnd = 0;
   unsigned long long begin, end;
@@ -93,7 +91,7 @@ static int Answer(uint64_t begin, uint64_t length) {
   return 0;
 }
 
-static void *Map(void *address, size_t length, int prot, int flags, int fd, off64_t offset) {
+static void* Map(void* address, size_t length, int prot, int flags, int fd, off64_t offset) {
   static Mmap64Fn real;
   if (!real) real = (Mmap64Fn)dlsym(RTLD_NEXT, "mmap64");
   if (flags & MAP_FIXED_NOREPLACE) {
@@ -110,10 +108,10 @@ static void *Map(void *address, size_t length, int prot, int flags, int fd, off6
   return real(address, length, prot, flags, fd, offset);
 }
 
-void *mmap64(void *address, size_t length, int prot, int flags, int fd, off64_t offset) {
+void* mmap64(void* address, size_t length, int prot, int flags, int fd, off64_t offset) {
   return Map(address, length, prot, flags, fd, offset);
 }
 
-void *mmap(void *address, size_t length, int prot, int flags, int fd, off_t offset) {
+void* mmap(void* address, size_t length, int prot, int flags, int fd, off_t offset) {
   return Map(address, length, prot, flags, fd, offset);
 }

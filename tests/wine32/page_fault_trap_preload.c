@@ -11,14 +11,14 @@
 
 enum { kPageFaultTrap = 14 };
 
-typedef int (*SigactionFn)(int, const struct sigaction *, struct sigaction *);
-typedef void (*InfoHandler)(int, siginfo_t *, void *);
+typedef int (*SigactionFn)(int, const struct sigaction*, struct sigaction*);
+typedef void (*InfoHandler)(int, siginfo_t*, void*);
 
 /* The handler installed by the process; written before our handler is installed. */
 static InfoHandler g_handler;
 
-static void FillTrapNumber(int signal, siginfo_t *info, void *context) {
-  ucontext_t *uc = (ucontext_t *)context;
+static void FillTrapNumber(int signal, siginfo_t* info, void* context) {
+  ucontext_t* uc = (ucontext_t*)context;
   if (uc && uc->uc_mcontext.gregs[REG_TRAPNO] == -1) {
     uc->uc_mcontext.gregs[REG_TRAPNO] = kPageFaultTrap;
   }
@@ -31,19 +31,27 @@ static SigactionFn RealSigaction(void) {
   return real;
 }
 
-int sigaction(int signal, const struct sigaction *action, struct sigaction *old) {
+/* What the process sees of the handler installed before: its own, not the wrapper. */
+static void ShowOwnHandler(struct sigaction* old, InfoHandler own) {
+  if (old && (old->sa_flags & SA_SIGINFO) && old->sa_sigaction == FillTrapNumber) {
+    old->sa_sigaction = own;
+  }
+}
+
+int sigaction(int signal, const struct sigaction* action, struct sigaction* old) {
   SigactionFn real = RealSigaction();
+  InfoHandler previous = g_handler;
   if (signal != SIGSEGV || !action || !(action->sa_flags & SA_SIGINFO) ||
       action->sa_sigaction == FillTrapNumber) {
-    return real(signal, action, old);
+    const int result = real(signal, action, old);
+    if (signal == SIGSEGV) ShowOwnHandler(old, previous);
+    return result;
   }
-  InfoHandler previous = g_handler;
   struct sigaction wrapped = *action;
   g_handler = action->sa_sigaction;
   wrapped.sa_sigaction = FillTrapNumber;
   const int result = real(signal, &wrapped, old);
-  if (old && (old->sa_flags & SA_SIGINFO) && old->sa_sigaction == FillTrapNumber) {
-    old->sa_sigaction = previous;
-  }
+  if (result != 0) g_handler = previous;
+  ShowOwnHandler(old, previous);
   return result;
 }
