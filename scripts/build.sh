@@ -4,8 +4,10 @@
 #   build/native-asan   the same with AddressSanitizer and UBSan
 #   build/native-tsan   libStats.so and the threaded tests with ThreadSanitizer
 #   build/mingw-x86_64  Stats.dll (64-bit) with the Windows test programs
-#   build/mingw-i686    Stats.dll (32-bit) as it ships, without the tests' checks; the test
-#                       command checks its export and import tables
+#   build/mingw-i686    Stats.dll (32-bit) as it ships, without the tests' checks, with the
+#                       unit and integration suites and the session player built against the
+#                       same code (run under 32-bit wine in qemu-i386: scripts/wine32_run.sh);
+#                       the test command also checks the DLL's export and import tables
 #   build/linux-i686    the 32-bit library with the unit and integration suites, laid out and
 #                       computed as the 32-bit DLL is (run under qemu-i386)
 #   build/fuzz          only the exports' fuzzer (clang, libFuzzer, AddressSanitizer and UBSan)
@@ -57,7 +59,8 @@ for t in "${targets[@]}"; do
     mingw-x86_64) configure mingw-x86_64 "${line_tables[@]}" \
                     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake ;;
     mingw-i686) configure mingw-i686 "${line_tables[@]}" \
-                  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake -DSTATS_TESTS=OFF ;;
+                  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake -DSTATS_TESTS=ON \
+                  -DSTATS_AS_SHIPPED=ON ;;
     linux-i686) configure linux-i686 "${line_tables[@]}" \
                   -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-linux-i686.cmake ;;
     replay) configure replay -DSTATS_TESTS=OFF ;;
@@ -73,8 +76,8 @@ for t in "${targets[@]}"; do
   case "$t" in
     fuzz) only=(--target export_fuzzer) ;;
     linux-i686) only=(--target unit_tests integration_tests) ;;
-    # Its test programs cannot run here (see the README): only the DLL, whose tables are checked.
-    mingw-i686) only=(--target Stats) ;;
+    # Only what runs under 32-bit wine (see the README), and the DLL whose tables are checked.
+    mingw-i686) only=(--target Stats unit_tests integration_tests kelm_session_player) ;;
     replay) only=(--target kelm_replay) ;;
     robot) only=(--target kelm_robot kelm_replay) ;;
     package-i686) only=(--target Stats) ;;

@@ -9,8 +9,10 @@
 #            thread sanitizer, both cross compilers, wine, Xvfb and ImageMagick, and the 32-bit
 #            Linux suites (multilib compiler, qemu-user, i386 GoogleTest and expat); the robot's
 #            build and its tests (chromium with its driver and selenium for the pages, the
-#            sqlite3 shell, the PostgreSQL server that its suites start); and the locale
-#            ru_RU.UTF-8, under which a run of the Windows suites has code page 1251
+#            sqlite3 shell, the PostgreSQL server that its suites start); the locale ru_RU.UTF-8,
+#            under which a run of the Windows suites has code page 1251; and apt's lists of i386
+#            packages, from which the 32-bit Windows runs unpack Debian's 32-bit wine
+#            (scripts/wine32_packages.sh; not installed)
 set -euo pipefail
 
 replay=(cmake ninja-build g++ binutils libexpat1-dev)
@@ -22,7 +24,7 @@ all=("${replay[@]}" "${package[@]}" "${robot[@]}" chromium chromium-driver pytho
      ccache libtsan2 googletest libgtest-dev libgmock-dev
      clang-format clang libclang-rt-dev g++-mingw-w64-x86-64 binutils-mingw-w64
      wine wine64 xvfb xauth x11-apps imagemagick
-     g++-multilib qemu-user libgtest-dev:i386 libgmock-dev:i386 libexpat1-dev:i386 locales)
+     g++-multilib qemu-user libz-mingw-w64 libgtest-dev:i386 libgmock-dev:i386 libexpat1-dev:i386 locales)
 
 case "${1:-all}" in
   replay) packages=("${replay[@]}") ;;
@@ -51,4 +53,10 @@ fi
 if [ "${1:-all}" = all ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
   echo "Making the locale ru_RU.UTF-8"
   $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi
+# The 32-bit Windows runs download wine32:i386 and its libraries with apt-get download.
+if [ "${1:-all}" = all ] && ! apt-cache show wine32:i386 >/dev/null 2>&1; then
+  echo "Adding apt's lists of i386 packages"
+  dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
+  $sudo apt-get update -qq
 fi

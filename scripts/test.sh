@@ -2,8 +2,9 @@
 # Installs what is missing, builds every target and runs every test suite:
 # native (plain, with address and undefined-behaviour sanitizers, and the threaded tests with
 # the thread sanitizer), the Windows suites under wine64 and Xvfb, the unit and integration
-# suites as 32-bit code under qemu-i386, the tables of the 32-bit DLL (whose test programs cannot
-# run here) and a one-minute run of the exports' fuzzer, then the layer rule and the formatting.
+# suites as 32-bit code under qemu-i386, the tables of the 32-bit DLL and its suites and the
+# differential run against the 64-bit DLL under 32-bit wine in qemu-i386, and a one-minute run
+# of the exports' fuzzer, then the layer rule and the formatting.
 # Each stage's time is printed as it ends and again in a table before the last line, which is
 # the overall count.
 set -uo pipefail
@@ -84,8 +85,13 @@ run_suite mingw-x86_64 xvfb-run -a ctest --test-dir build/mingw-x86_64 --output-
 # (its cache of translated code grows with every load of the library).
 run_suite linux-i686 ctest --test-dir build/linux-i686 --output-on-failure -j2 \
   -E '^LoadCyclesTest\.'
-# The 32-bit DLL's export and import tables; its test programs only have to build.
+# The 32-bit DLL's export and import tables.
 run_suite mingw-i686 ctest --test-dir build/mingw-i686 --output-on-failure -R '^dll_tables$'
+# 32-bit Windows code executed, under Debian's 32-bit wine in qemu-i386 (scripts/wine32_run.sh;
+# it fails where that cannot run): the unit suite, the integration tests that start no thread,
+# and the differential run of the sample logs and generated sessions through the 32-bit and the
+# 64-bit DLL, every file compared. One program at a time, as they share a wine prefix.
+run_suite wine32 ctest --test-dir build/mingw-i686 --output-on-failure -R '^wine32_'
 # One test: a minute of fuzzing that finds nothing passes.
 run_suite fuzz ctest --test-dir build/fuzz --output-on-failure
 
