@@ -58,11 +58,7 @@ Options:
 
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
   return CommandLine()
-      .Flag("--help", &options->help)
-      .Flag("-h", &options->help)
-      .Flag("--version", &options->version)
-      .Flag("--keep", &options->keep)
-      .Text("--dir", &options->dir)
+      .Usual(&options->help, &options->version, &options->keep, &options->dir)
       .Count("--runs", 1, 100, &options->runs)
       .Count("--qsos-per-log", 10, 100000, &options->qsosPerLog)
       .Counts("--sizes", 100, 100000000, &options->sizes)

@@ -86,6 +86,14 @@ CommandLine& CommandLine::Text(const std::string& name, std::string* value) {
   return *this;
 }
 
+CommandLine& CommandLine::Usual(bool* help, bool* version, bool* keep, std::string* dir) {
+  return Flag("--help", help)
+      .Flag("-h", help)
+      .Flag("--version", version)
+      .Flag("--keep", keep)
+      .Text("--dir", dir);
+}
+
 bool CommandLine::Parse(int argc, char** argv, int first, std::string* error) const {
   for (int i = first; i < argc; ++i) {
     const std::string name = argv[i];

@@ -17,6 +17,8 @@ class CommandLine {
   CommandLine& Counts(const std::string& name, long long low, long long high,
                       std::vector<int>* values);
   CommandLine& Text(const std::string& name, std::string* value);
+  // What every benchmark takes: --help (-h), --version, --keep and --dir FOLDER.
+  CommandLine& Usual(bool* help, bool* version, bool* keep, std::string* dir);
 
   // Reads argv[first] on. False with the reason when the command line is wrong.
   bool Parse(int argc, char** argv, int first, std::string* error) const;

@@ -79,11 +79,7 @@ Exit codes: 0 every upload receipted; 1 an upload not receipted, or the server f
 
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error) {
   return CommandLine()
-      .Flag("--help", &options->help)
-      .Flag("-h", &options->help)
-      .Flag("--version", &options->version)
-      .Flag("--keep", &options->keep)
-      .Text("--dir", &options->dir)
+      .Usual(&options->help, &options->version, &options->keep, &options->dir)
       .Text("--postgresql", &options->postgresql)
       .Count("--clients", 1, 1000, &options->clients)
       .Count("--logs", 2, 1000000, &options->logs)
