@@ -1,6 +1,8 @@
 // The results side of the robot's service: the check over the counting logs, the publication,
 // the stations' reports and remarks.
 
+#include <algorithm>
+
 #include "tools/robot/service/remark_rules.h"
 #include "tools/robot/service/robot_service.h"
 #include "tools/robot/service/station_key.h"
@@ -100,12 +102,15 @@ std::optional<StationReportView> RobotService::StationReport(const Edition& edit
   const std::optional<Edition> current = m_store->FindEdition(edition.id);
   if (!current) return std::nullopt;
   const bool keyed = KeyOfStationFits(m_store, edition.id, call, key);
-  const int latest = LatestRun(m_store, edition.id);
+  // The runs read once: the latest, and the one shown.
+  std::vector<ResultsRun> runs = m_store->ResultsRuns(edition.id);
+  const int latest = runs.empty() ? 0 : runs.back().run;
   const int number = current->publishedRun != 0 ? current->publishedRun : keyed ? latest : 0;
   if (number == 0) return std::nullopt;
-  std::optional<ResultsRun> run = RunOf(m_store, edition.id, number);
+  auto run = std::find_if(runs.begin(), runs.end(),
+                          [number](const ResultsRun& r) { return r.run == number; });
   std::optional<ResultsFile> report = m_store->FindResultsFile(edition.id, number, call, true);
-  if (!run || !report) return std::nullopt;
+  if (run == runs.end() || !report) return std::nullopt;
   StationReportView view;
   view.run = std::move(*run);
   view.final = current->publishedRun == number;
