@@ -6,6 +6,10 @@
 # target, as a precompiled header, instead of once per file (most of a test file's parsing
 # time). Not on Windows: there mingw's compiler loses, through the precompiled header, that its
 # C library's headers are system headers, and warns of their inlined code.
+# The test files are compiled eight to a unit (CMake's unity build): most of a test file's
+# time goes to the headers it shares with its neighbours. So names in a test file's anonymous
+# namespace must not repeat those of another file of its program; what several files need goes
+# into the support code.
 function(stats_test_program target)
   if(STATS_SANITIZE OR STATS_SANITIZE_THREAD)
     target_compile_options(${target} PRIVATE -O0)
@@ -15,4 +19,5 @@ function(stats_test_program target)
   if(NOT WIN32)
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
   endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()

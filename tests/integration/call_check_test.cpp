@@ -9,16 +9,11 @@
 #include <vector>
 
 #include "tests/support/host_api.h"
+#include "tests/support/utc_hour.h"
 #include "tests/support/work_dir.h"
 
 namespace stats_test {
 namespace {
-
-// The library reads the system clock, so the tests place the contest around the current hour.
-int UtcHourNow() {
-  const std::time_t now = std::time(nullptr);
-  return std::gmtime(&now)->tm_hour;
-}
 
 // A contest start and QSO hours for the current hour: one QSO hour in the tour the clock is
 // in, one in the other tour.

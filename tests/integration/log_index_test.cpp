@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/integration/engine_fixture.h"
+#include "tests/support/utc_hour.h"
 
 namespace stats_test {
 namespace {
@@ -40,13 +41,13 @@ Step Check(const char* call, const char* band, int result, const char* exchange)
   return {Action::check, call, band, "CW", 0, "", result, exchange};
 }
 
-struct Case {
+struct IndexCase {
   const char* name;
   std::vector<Step> steps;
 };
 
 // clang-format off
-const Case kCases[] = {
+const IndexCase kIndexCases[] = {
     {"removing the dupe keeps its first copy",
      {Add("RA3BBB", "80m", 10, "111", 0),
       Add("RA3BBB", "80m", 20, "222", 1),
@@ -113,11 +114,6 @@ const Case kCases[] = {
 };
 // clang-format on
 
-int UtcHourNow() {
-  const std::time_t now = std::time(nullptr);
-  return std::gmtime(&now)->tm_hour;
-}
-
 int CountDupeLines(const std::string& report) {
   int count = 0;
   for (size_t at = report.find("DUPE !!!"); at != std::string::npos;
@@ -140,7 +136,7 @@ class LogIndexExport : public EngineTest {
   }
 
   // Runs the steps; returns what went wrong.
-  std::vector<std::string> Run(const Case& c, int hour) {
+  std::vector<std::string> Run(const IndexCase& c, int hour) {
     std::vector<std::string> faults;
     ResetFor(hour);
     for (size_t i = 0; i < c.steps.size(); ++i) {
@@ -183,7 +179,7 @@ TEST_F(LogIndexExport, RecordsOfACallAfterRemovalsAndResets) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int hour = UtcHourNow();
     std::vector<std::string> faults;
-    for (const Case& c : kCases) {
+    for (const IndexCase& c : kIndexCases) {
       const std::vector<std::string> caseFaults = Run(c, hour);
       faults.insert(faults.end(), caseFaults.begin(), caseFaults.end());
     }

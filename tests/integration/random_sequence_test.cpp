@@ -10,16 +10,12 @@
 
 #include "tests/integration/engine_fixture.h"
 #include "tests/integration/plain_walk_model.h"
+#include "tests/support/utc_hour.h"
 
 namespace stats_test {
 namespace {
 
 constexpr int kStartHour = 10;
-
-int UtcHourNow() {
-  const std::time_t now = std::time(nullptr);
-  return std::gmtime(&now)->tm_hour;
-}
 
 class RandomSequence : public EngineTest {
  protected:

@@ -101,5 +101,11 @@ SessionRun RunExportSession(const std::function<void()>& fault, const std::funct
   return run;
 }
 
+SessionRun RunFaultlessSession() {
+  ScopedWorkDir dir;
+  WriteStartingSettings();
+  return RunExportSession(nullptr, nullptr);
+}
+
 }  // namespace stats_test
 #endif

@@ -44,6 +44,9 @@ SessionRun RunExportSession(const std::function<void()>& fault, const std::funct
                             const std::string& ownCall = "UA1AAA",
                             const std::string& cabrillo = "UA1AAA.cbr");
 
+// The session without a fault, in a folder of its own: what a run with a fault is held to.
+SessionRun RunFaultlessSession();
+
 // The files of the session in the current folder.
 SessionFiles ReadSessionFiles(const std::string& cabrillo);
 

@@ -38,12 +38,6 @@ void SetReadOnly(bool on) {
   }
 }
 
-SessionRun Truth() {
-  ScopedWorkDir dir;
-  WriteStartingSettings();
-  return RunExportSession(nullptr, nullptr);
-}
-
 class FileFaultsTest : public testing::Test {
  protected:
   // Checks a run with a fault against the truth; `during` are the files as the fault left them.
@@ -66,7 +60,7 @@ class FileFaultsTest : public testing::Test {
 };
 
 TEST_F(FileFaultsTest, FilesHeldWithoutSharingLoseNothing) {
-  const SessionRun truth = Truth();
+  const SessionRun truth = RunFaultlessSession();
   ASSERT_EQ(truth.messages.size(), 4u);
   ASSERT_NE(truth.after.settings.find("Claimed="), std::string::npos);
 
@@ -129,7 +123,7 @@ TEST_F(FileFaultsTest, AFileHeldForLongIsNotWaitedForAtEveryWrite) {
 // a virus scanner locks the log for a moment during the next export. Once the last failure is
 // old enough for the hold to be over, the scanner's lock is waited for like any short lock.
 TEST_F(FileFaultsTest, AShortLockAfterALongHoldIsWaitedFor) {
-  const SessionRun truth = Truth();
+  const SessionRun truth = RunFaultlessSession();
   ScopedWorkDir dir;
   WriteStartingSettings();
   std::unique_ptr<HeldFile> held;
@@ -159,7 +153,7 @@ TEST_F(FileFaultsTest, AShortLockAfterALongHoldIsWaitedFor) {
 }
 
 TEST_F(FileFaultsTest, ReadOnlyFilesAreToldAndNeverCleared) {
-  const SessionRun truth = Truth();
+  const SessionRun truth = RunFaultlessSession();
   ScopedWorkDir dir;
   WriteStartingSettings();
   bool keptReadOnly = true;
@@ -178,7 +172,7 @@ TEST_F(FileFaultsTest, ReadOnlyFilesAreToldAndNeverCleared) {
 // through after a short wait, and the operator is told of no failure. The report is held when
 // a rejected QSO comes, the Cabrillo log and the settings file when a summary comes.
 TEST_F(FileFaultsTest, AShortLockIsWaitedFor) {
-  const SessionRun truth = Truth();
+  const SessionRun truth = RunFaultlessSession();
   ScopedWorkDir dir;
   WriteStartingSettings();
   std::vector<std::unique_ptr<HeldFile>> held;

@@ -40,12 +40,6 @@ class EnteredFolder {
   bool m_entered = false;
 };
 
-SessionRun Truth() {
-  ScopedWorkDir dir;
-  WriteStartingSettings();
-  return RunExportSession(nullptr, nullptr);
-}
-
 // Folders named so that a folder part of the module's files reaches past MAX_PATH.
 std::wstring NearMaxPath() {
   std::wstring relative;
@@ -57,7 +51,7 @@ std::wstring NearMaxPath() {
 }
 
 TEST(OddFoldersTest, EveryFileIsWrittenInTheWorkingFolder) {
-  const SessionRun truth = Truth();
+  const SessionRun truth = RunFaultlessSession();
   const struct {
     const char* name;
     std::wstring folder;

@@ -13,7 +13,7 @@ AdifLog Read(const std::string& text) {
 }
 
 // "NAME=value@line;..." of every record, records joined by "|".
-std::string Flatten(const AdifLog& log) {
+std::string FlattenWithLines(const AdifLog& log) {
   std::string text;
   for (const AdifRecord& record : log.records) {
     if (!text.empty()) text += "|";
@@ -48,7 +48,7 @@ TEST(AdxReader, RecordsAsTheAdifReaderGivesThem) {
   for (const auto& [text, expected] : cases) {
     const AdifLog log = Read(text);
     EXPECT_FALSE(log.error) << text << ": " << DescribeAdifError("f", *log.error);
-    EXPECT_EQ(Flatten(log), expected) << text;
+    EXPECT_EQ(FlattenWithLines(log), expected) << text;
   }
 }
 

@@ -41,8 +41,6 @@ const char kFourQsosReport[] =
     "KELM TEST UBN file \r\n"
     "QSO:  3552  CW  2017-01-14 1540  UA1AAA  599  003  RA3BBB  599  45013   DUPE !!!\r\n";
 
-const char kReportName[] = "BadQSO_StatsKELM_14_01_2017.txt";
-
 // The operator's age, which a Cabrillo exchange sent carries in front of the number.
 void WriteAgeSetting() {
   std::filesystem::create_directories("out/Plugins");

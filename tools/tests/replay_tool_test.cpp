@@ -44,8 +44,6 @@ const char kSmallReport[] =
     "QSO:  3650  FM  2017-01-14 1710  UA1AAA  59  007  UD8FFF  59  51003   WRONG MODE !!!\r\n"
     "QSO:  7020  CW  2017-01-14 1715  UA1AAA  599  008  UB6GGG  599     NO NUMBER !!!\r\n";
 
-const char kReportName[] = "BadQSO_StatsKELM_14_01_2017.txt";
-
 TEST(ReplayTool, ScoresASmallLog) {
   ScopedWorkDir dir;
   const ToolRun run = RunTool({"--dir", "out", "--start", "15:00", Fixture("small.adi")});

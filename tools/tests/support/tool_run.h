@@ -8,6 +8,9 @@
 
 namespace stats_test {
 
+// The bad-QSO report of the test logs' contest (14 January 2017), as the tool names it.
+constexpr char kReportName[] = "BadQSO_StatsKELM_14_01_2017.txt";
+
 struct ToolRun {
   int code = -1;
   std::string out;

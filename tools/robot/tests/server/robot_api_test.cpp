@@ -18,7 +18,7 @@
 
 namespace {
 
-using json = nlohmann::ordered_json;
+using nlohmann::ordered_json;
 using robot_test::CleanLog;
 using robot_test::RobotServerProcess;
 using robot_test::RunRobot;
@@ -66,7 +66,7 @@ TEST_P(RobotApiTest, AnUploadIsReceiptedRepeatedVersionedAndListed) {
   ASSERT_TRUE(first);
   ASSERT_EQ(first->status, 201) << first->body;
   EXPECT_EQ(first->get_header_value("Content-Type"), "application/json; charset=utf-8");
-  const json receipt = json::parse(first->body);
+  const ordered_json receipt = ordered_json::parse(first->body);
   const std::vector<std::string> order = {
       "receipt",       "edition",  "call",      "version",     "received_utc",
       "sha256",        "category", "qso_lines", "valid_lines", "computed_score",
@@ -83,7 +83,7 @@ TEST_P(RobotApiTest, AnUploadIsReceiptedRepeatedVersionedAndListed) {
   EXPECT_EQ(receipt["computed_score"], 8);
   EXPECT_EQ(receipt["claimed_score"], 8);
   EXPECT_EQ(receipt["late"], false);
-  EXPECT_EQ(receipt["warnings"], json::array());
+  EXPECT_EQ(receipt["warnings"], ordered_json::array());
   const std::string received = receipt["received_utc"];
   EXPECT_EQ(received.size(), 20u);
   EXPECT_EQ(received.back(), 'Z');
@@ -95,7 +95,7 @@ TEST_P(RobotApiTest, AnUploadIsReceiptedRepeatedVersionedAndListed) {
   auto again = client->Post(kLogs, form);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->status, 200) << again->body;
-  json repeated = json::parse(again->body);
+  ordered_json repeated = ordered_json::parse(again->body);
   EXPECT_TRUE(repeated["key"].is_null());
   repeated["key"] = key;
   EXPECT_EQ(repeated, receipt);
@@ -107,7 +107,7 @@ TEST_P(RobotApiTest, AnUploadIsReceiptedRepeatedVersionedAndListed) {
   auto forbidden = Upload(corrected);
   ASSERT_TRUE(forbidden);
   EXPECT_EQ(forbidden->status, 403);
-  EXPECT_NE(json::parse(forbidden->body)["error"].get<std::string>().find("key"),
+  EXPECT_NE(ordered_json::parse(forbidden->body)["error"].get<std::string>().find("key"),
             std::string::npos);
   EXPECT_EQ(Upload(corrected, "00000000000000000000000000000000")->status, 403);
   httplib::MultipartFormDataItems keyed = {{"log", corrected, "UA9XKL.cbr", "text/plain"},
@@ -115,25 +115,26 @@ TEST_P(RobotApiTest, AnUploadIsReceiptedRepeatedVersionedAndListed) {
   auto second = client->Post(kLogs, keyed);
   ASSERT_TRUE(second);
   ASSERT_EQ(second->status, 201) << second->body;
-  EXPECT_EQ(json::parse(second->body)["version"], 2);
-  EXPECT_TRUE(json::parse(second->body)["key"].is_null());
+  EXPECT_EQ(ordered_json::parse(second->body)["version"], 2);
+  EXPECT_TRUE(ordered_json::parse(second->body)["key"].is_null());
 
   auto list = client->Get(kLogs);
   ASSERT_TRUE(list);
   ASSERT_EQ(list->status, 200);
-  const json logs = json::parse(list->body)["logs"];
+  const ordered_json logs = ordered_json::parse(list->body)["logs"];
   ASSERT_EQ(logs.size(), 1u);
-  EXPECT_EQ(logs[0], json::parse(R"({"call": "UA9XKL", "category": "SINGLE-OP", "qso_lines": 1,
-      "received_utc": ")" + json::parse(second->body)["received_utc"].get<std::string>() +
-                                 R"(", "sha256": ")" + Sha256Hex(corrected) +
-                                 R"(", "versions": 2, "late": false})"));
+  EXPECT_EQ(logs[0],
+            ordered_json::parse(R"({"call": "UA9XKL", "category": "SINGLE-OP", "qso_lines": 1,
+      "received_utc": ")" + ordered_json::parse(second->body)["received_utc"].get<std::string>() +
+                                R"(", "sha256": ")" + Sha256Hex(corrected) +
+                                R"(", "versions": 2, "late": false})"));
 
   auto station = client->Get("/api/v1/editions/2025/stations/ua9xkl?key=" + key);
   ASSERT_TRUE(station);
   ASSERT_EQ(station->status, 200) << station->body;
-  const json history = json::parse(station->body);
+  const ordered_json history = ordered_json::parse(station->body);
   ASSERT_EQ(history["versions"].size(), 2u);
-  EXPECT_EQ(history["versions"][1]["changes"]["added"], json::array());
+  EXPECT_EQ(history["versions"][1]["changes"]["added"], ordered_json::array());
   ASSERT_EQ(history["versions"][1]["changes"]["removed"].size(), 1u);
   EXPECT_EQ(client->Get("/api/v1/editions/2025/stations/UA9XKL")->status, 403);
   EXPECT_EQ(client->Get("/api/v1/editions/2025/stations/UA9XKL?key=x")->status, 403);
@@ -157,7 +158,7 @@ TEST_P(RobotApiTest, ARefusedLogNamesItsLinesAndNothingIsStored) {
   auto refused = Upload(broken);
   ASSERT_TRUE(refused);
   ASSERT_EQ(refused->status, 422) << refused->body;
-  const json answer = json::parse(refused->body);
+  const ordered_json answer = ordered_json::parse(refused->body);
   ASSERT_EQ(answer["errors"].size(), 2u) << refused->body;
   EXPECT_EQ(answer["errors"][0]["line"], 18);
   EXPECT_EQ(answer["errors"][1]["line"], 19);
@@ -167,9 +168,9 @@ TEST_P(RobotApiTest, ARefusedLogNamesItsLinesAndNothingIsStored) {
     auto bad = Upload(body, "", "application/octet-stream");
     ASSERT_TRUE(bad);
     EXPECT_EQ(bad->status, 422) << body;
-    EXPECT_FALSE(json::parse(bad->body)["errors"].empty());
+    EXPECT_FALSE(ordered_json::parse(bad->body)["errors"].empty());
   }
-  EXPECT_EQ(json::parse(client->Get(kLogs)->body)["logs"], json::array());
+  EXPECT_EQ(ordered_json::parse(client->Get(kLogs)->body)["logs"], ordered_json::array());
 }
 
 TEST_P(RobotApiTest, BadRequestsGetClearAnswersAndTheServerStaysUp) {
@@ -217,7 +218,7 @@ TEST_P(RobotApiTest, BadRequestsGetClearAnswersAndTheServerStaysUp) {
     auto result = c.send();
     ASSERT_TRUE(result) << c.what << ": " << httplib::to_string(result.error());
     EXPECT_EQ(result->status, c.status) << c.what << ": " << result->body;
-    EXPECT_TRUE(json::parse(result->body, nullptr, false).contains("error"))
+    EXPECT_TRUE(ordered_json::parse(result->body, nullptr, false).contains("error"))
         << c.what << ": " << result->body;
   }
   EXPECT_TRUE(server->Running());
@@ -252,15 +253,16 @@ TEST_P(RobotApiTest, AStorageFailureIsAnswered503AndNothingIsHalfStored) {
   auto failed = Upload(TwoQsoLog());
   ASSERT_TRUE(failed);
   EXPECT_EQ(failed->status, 503);
-  EXPECT_NE(json::parse(failed->body)["error"].get<std::string>().find("Nothing was stored"),
-            std::string::npos)
+  EXPECT_NE(
+      ordered_json::parse(failed->body)["error"].get<std::string>().find("Nothing was stored"),
+      std::string::npos)
       << failed->body;
   database->Execute(failing.remove);
-  EXPECT_EQ(json::parse(client->Get(kLogs)->body)["logs"], json::array());
+  EXPECT_EQ(ordered_json::parse(client->Get(kLogs)->body)["logs"], ordered_json::array());
   // The call's key was not kept either: the next upload is a first version with a key.
   auto stored = Upload(TwoQsoLog());
   ASSERT_EQ(stored->status, 201) << stored->body;
-  EXPECT_TRUE(json::parse(stored->body)["key"].is_string());
+  EXPECT_TRUE(ordered_json::parse(stored->body)["key"].is_string());
 }
 
 TEST_P(RobotApiTest, QuotesAndMarkupInALogAreKeptAsText) {
@@ -272,7 +274,7 @@ TEST_P(RobotApiTest, QuotesAndMarkupInALogAreKeptAsText) {
   ASSERT_EQ(stored->status, 201) << stored->body;
   std::string upper = hostile;
   for (char& c : upper) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-  EXPECT_EQ(json::parse(client->Get(kLogs)->body)["logs"][0]["category"], upper);
+  EXPECT_EQ(ordered_json::parse(client->Get(kLogs)->body)["logs"][0]["category"], upper);
   auto page = client->Get("/2025/received");
   ASSERT_TRUE(page);
   EXPECT_EQ(page->status, 200);
@@ -299,21 +301,21 @@ TEST_P(RobotApiTest, ALogInCodePage1251IsKeptAsSent) {
   auto stored = Upload(log);
   ASSERT_TRUE(stored);
   ASSERT_EQ(stored->status, 201) << stored->body;
-  const json receipt = json::parse(stored->body);
+  const ordered_json receipt = ordered_json::parse(stored->body);
   EXPECT_EQ(receipt["sha256"], Sha256Hex(log));
   EXPECT_EQ(receipt["category"], "\xD0\x9E\xD0\x94\xD0\x98\xD0\x9D");
-  EXPECT_EQ(json::parse(client->Get(kLogs)->body)["logs"][0]["category"],
+  EXPECT_EQ(ordered_json::parse(client->Get(kLogs)->body)["logs"][0]["category"],
             "\xD0\x9E\xD0\x94\xD0\x98\xD0\x9D");
   auto station =
       client->Get("/api/v1/editions/2025/stations/UA9XKL?key=" + receipt["key"].get<std::string>());
   ASSERT_TRUE(station);
   ASSERT_EQ(station->status, 200) << station->body;
-  EXPECT_EQ(json::parse(station->body)["versions"][0]["sha256"], Sha256Hex(log));
+  EXPECT_EQ(ordered_json::parse(station->body)["versions"][0]["sha256"], Sha256Hex(log));
   // The same bytes again are the same version.
   auto again = Upload(log);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->status, 200) << again->body;
-  EXPECT_EQ(json::parse(again->body)["version"], 1);
+  EXPECT_EQ(ordered_json::parse(again->body)["version"], 1);
 }
 
 TEST_P(RobotApiTest, UploadsPastTheLimitOfAnAddressAreRefusedForAMinute) {
@@ -323,7 +325,7 @@ TEST_P(RobotApiTest, UploadsPastTheLimitOfAnAddressAreRefusedForAMinute) {
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->status, 429);
   EXPECT_EQ(refused->get_header_value("Retry-After"), "60");
-  EXPECT_EQ(json::parse(client->Get(kLogs)->body)["logs"], json::array());
+  EXPECT_EQ(ordered_json::parse(client->Get(kLogs)->body)["logs"], ordered_json::array());
   // Reading is not limited.
   EXPECT_EQ(client->Get(kLogs)->status, 200);
 }

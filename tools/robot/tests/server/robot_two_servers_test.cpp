@@ -26,7 +26,7 @@ using robot_test::RunRobot;
 using robot_test::TestBackend;
 using robot_test::TestDatabase;
 
-const std::string kLogs = "/api/v1/editions/2025/logs";
+const std::string kLogsPath = "/api/v1/editions/2025/logs";
 const std::vector<std::string> kCalls = {"UA9XKL", "RA3XQZ", "RW3AZ", "UA0ZZ"};
 
 // A clean log of the call with one QSO at 15:MM, so that each minute makes other bytes.
@@ -105,7 +105,8 @@ class RobotTwoServersTest : public ::testing::TestWithParam<TestBackend> {
           answer.call = upload.call;
           answer.sha256 = Sha256Hex(upload.log);
           auto result = clients[upload.server]->Post(
-              kLogs + (upload.key.empty() ? "" : "?key=" + upload.key), upload.log, "text/plain");
+              kLogsPath + (upload.key.empty() ? "" : "?key=" + upload.key), upload.log,
+              "text/plain");
           if (result) {
             answer.status = result->status;
             answer.body = json::parse(result->body, nullptr, false);
@@ -193,7 +194,7 @@ TEST_P(RobotTwoServersTest, EveryCallsVersionsStayWholeAndInOrder) {
       EXPECT_EQ(receipted->second, static_cast<int>(k + 1)) << call;
     }
   }
-  auto list = client.Get(kLogs);
+  auto list = client.Get(kLogsPath);
   ASSERT_TRUE(list);
   const json logs = json::parse(list->body)["logs"];
   ASSERT_EQ(logs.size(), kCalls.size());
