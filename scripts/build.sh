@@ -28,6 +28,10 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
   # The test programs' precompiled header is cached too.
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  # A miss runs the compiler alone, not the preprocessor first: the files a result depends on
+  # are read from the compiler's own list (-MD). A build from an empty cache costs a few
+  # per cent more than without ccache instead of about a sixth.
+  export CCACHE_DEPEND=1
 fi
 
 # The trees of the tests keep line tables only (-g1): backtraces and the sanitizers' reports
@@ -35,6 +39,10 @@ fi
 # information. For a debugger's variables, configure a tree of your own with -DCMAKE_BUILD_TYPE=Debug.
 line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
              -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+# Under the address sanitizer at -O1, as its makers advise: a third less compiling than -O2,
+# with every check in place.
+sanitized_line_tables=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
+                       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
 
 # Configures a folder when it is new or its options changed.
 configure() {
@@ -54,7 +62,7 @@ targets=("$@")
 for t in "${targets[@]}"; do
   case "$t" in
     native) configure native "${line_tables[@]}" ;;
-    native-asan) configure native-asan "${line_tables[@]}" -DSTATS_SANITIZE=ON ;;
+    native-asan) configure native-asan "${sanitized_line_tables[@]}" -DSTATS_SANITIZE=ON ;;
     native-tsan) configure native-tsan "${line_tables[@]}" -DSTATS_SANITIZE_THREAD=ON ;;
     mingw-x86_64) configure mingw-x86_64 "${line_tables[@]}" \
                     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-x86_64.cmake ;;

@@ -6,7 +6,9 @@
 # differential run against the 64-bit DLL under 32-bit wine in qemu-i386, and a one-minute run
 # of the exports' fuzzer, then the layer rule and the formatting.
 # Each stage's time is printed as it ends and again in a table before the last line, which is
-# the overall count.
+# the overall count. The Windows suites under wine64 wait far more than they compute (the load
+# cycles alone sleep three minutes), so they run beside the builds that follow theirs; those
+# builds run at the lowest priority, so the suites keep the timing of an idle machine.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,16 +16,20 @@ cd "$(dirname "$0")/.."
 stage_lines=()
 started=$(date +%s)
 times_file=$(mktemp)
-trap 'rm -f "$times_file"' EXIT
-# Sets child_cpu to the processor seconds of this shell's finished child processes (bash's
-# times, which has to run in this shell, not in a subshell).
+# The processor seconds of finished child processes, from the last line of bash's times.
+cpu_seconds() {
+  tail -1 | awk '{ split($1, u, /[ms]/); split($2, s, /[ms]/)
+                   printf "%.0f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }'
+}
+# Sets child_cpu to the processor seconds of this shell's finished child processes (times has
+# to run in this shell, not in a subshell).
 child_cpu=0
 note_child_cpu() {
   times >"$times_file"
-  child_cpu=$(tail -1 "$times_file" | awk '{ split($1, u, /[ms]/); split($2, s, /[ms]/)
-                                             printf "%.0f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }')
+  child_cpu=$(cpu_seconds <"$times_file")
 }
 clock() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+stage_line() { printf '%-22s %8s wall %8s processor' "$1" "$(clock "$2")" "$(clock "$3")"; }
 timed() {
   local name=$1; shift
   local t0 c0 rc
@@ -35,15 +41,36 @@ timed() {
   note_child_cpu
   local wall=$(($(date +%s) - t0)) cpu=$((child_cpu - c0))
   local line
-  line=$(printf '%-22s %8s wall %8s processor' "$name" "$(clock $wall)" "$(clock $cpu)")
+  line=$(stage_line "$name" $wall $cpu)
   echo "-- $line"
   stage_lines+=("$line")
   return $rc
 }
 
+# One suite at a time runs in the background, in a session of its own (so that it can be
+# stopped whole), its output and its time kept in build/ until it is collected.
+background_pid=
+background_out=
+start_suite() {
+  local name=$1; shift
+  background_out=build/suite-$name
+  export -f cpu_seconds
+  setsid bash -c 'out=$1; shift; started=$(date +%s)
+                  "$@" >"$out.log" 2>&1
+                  times >"$out.times"
+                  echo "$(($(date +%s) - started)) $(cpu_seconds <"$out.times")" >"$out.time"' \
+    _ "$background_out" "$@" &
+  background_pid=$!
+}
+stop_background() { [ -z "$background_pid" ] || kill -- -"$background_pid" 2>/dev/null; }
+trap 'stop_background; rm -f "$times_file"' EXIT
+
 timed setup scripts/setup.sh || exit 1
-for tree in native native-asan native-tsan mingw-x86_64 mingw-i686 linux-i686 fuzz; do
-  timed "build $tree" scripts/build.sh "$tree" || exit 1
+timed "build native" scripts/build.sh native || exit 1
+timed "build mingw-x86_64" scripts/build.sh mingw-x86_64 || exit 1
+start_suite mingw-x86_64 xvfb-run -a ctest --test-dir build/mingw-x86_64 --output-on-failure
+for tree in native-asan native-tsan mingw-i686 linux-i686 fuzz; do
+  timed "build $tree" nice -n 19 scripts/build.sh "$tree" || exit 1
 done
 
 passed=0
@@ -72,6 +99,21 @@ run_suite_untimed() {
   rm -f "$log"
 }
 
+# The suite that ran beside the builds: its time, then its results.
+collect_suite() {
+  local name=$1
+  wait "$background_pid"
+  background_pid=
+  local wall=0 cpu=0
+  read -r wall cpu <"$background_out.time" || true
+  local line
+  line="$(stage_line "test $name" "$wall" "$cpu") (beside the builds)"
+  echo "-- $line"
+  stage_lines+=("$line")
+  run_suite_untimed "$name" cat "$background_out.log"
+}
+
+collect_suite mingw-x86_64
 run_suite native ctest --test-dir build/native --output-on-failure -j2
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite native-asan ctest --test-dir build/native-asan --output-on-failure -j2
@@ -80,7 +122,6 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   run_suite native-tsan setarch "$(uname -m)" -R \
   ctest --test-dir build/native-tsan --output-on-failure -j2
-run_suite mingw-x86_64 xvfb-run -a ctest --test-dir build/mingw-x86_64 --output-on-failure
 # Left out under the emulator: the load cycles, whose memory measure there is the emulator's
 # (its cache of translated code grows with every load of the library).
 run_suite linux-i686 ctest --test-dir build/linux-i686 --output-on-failure -j2 \
