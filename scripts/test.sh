@@ -54,12 +54,10 @@ background_out=
 start_suite() {
   local name=$1; shift
   background_out=build/suite-$name
-  export -f cpu_seconds
   setsid bash -c 'out=$1; shift; started=$(date +%s)
                   "$@" >"$out.log" 2>&1
-                  times >"$out.times"
-                  echo "$(($(date +%s) - started)) $(cpu_seconds <"$out.times")" >"$out.time"' \
-    _ "$background_out" "$@" &
+                  echo $(($(date +%s) - started)) >"$out.wall"
+                  times >"$out.times"' _ "$background_out" "$@" &
   background_pid=$!
 }
 stop_background() { [ -z "$background_pid" ] || kill -- -"$background_pid" 2>/dev/null; }
@@ -104,8 +102,9 @@ collect_suite() {
   local name=$1
   wait "$background_pid"
   background_pid=
-  local wall=0 cpu=0
-  read -r wall cpu <"$background_out.time" || true
+  local wall cpu
+  wall=$(cat "$background_out.wall" 2>/dev/null || echo 0)
+  cpu=$(cpu_seconds <"$background_out.times" 2>/dev/null || echo 0)
   local line
   line="$(stage_line "test $name" "$wall" "$cpu") (beside the builds)"
   echo "-- $line"
@@ -132,7 +131,10 @@ run_suite mingw-i686 ctest --test-dir build/mingw-i686 --output-on-failure -R '^
 # it fails where that cannot run): the unit suite, the integration tests that start no thread,
 # and the differential run of the sample logs and generated sessions through the 32-bit and the
 # 64-bit DLL, every file compared. One program at a time, as they share a wine prefix.
+rm -f build/wine32/restarts.log
 run_suite wine32 ctest --test-dir build/mingw-i686 --output-on-failure -R '^wine32_'
+# A 32-bit process stuck in the emulated start is started once more; each such restart is told.
+cat build/wine32/restarts.log 2>/dev/null
 # One test: a minute of fuzzing that finds nothing passes.
 run_suite fuzz ctest --test-dir build/fuzz --output-on-failure
 

@@ -110,7 +110,50 @@ fi
 "$wineserver64" -p 60 || cannot "the 64-bit wineserver does not start"
 "$wine64" wineboot >/dev/null 2>&1 || cannot "wine64 cannot start the prefix's services"
 
+# The emulated process is watched: when its processor time stands still for a minute, it is
+# stuck (now and then the emulated wine hangs while it starts a process, before the program
+# runs). Stuck before its first line of output, it is stopped and started once more, and the
+# restart is told on standard error and noted in restarts.log beside the prefix; stuck after
+# it, it is stopped and the run fails (exit 124): a program's own hang is never retried.
+stall_seconds=60
+out=$state/run.out
+err=$state/run.err
+# Runs the command with its output in $out and $err; sets status, and stuck when it was stopped.
+run_watched() {
+  "$@" >"$out" 2>"$err" &
+  local pid=$! last=-1 still=0 line fields
+  stuck=false
+  while line=$(cat "/proc/$pid/stat" 2>/dev/null); do
+    # The fields after the program's name: state, ..., user and system time (ticks).
+    read -r -a fields <<<"${line##*) }"
+    [ "${fields[0]}" != Z ] || break
+    local cpu=$((fields[11] + fields[12]))
+    if [ "$cpu" = "$last" ]; then still=$((still + 1)); else still=0; last=$cpu; fi
+    if [ "$still" -ge "$stall_seconds" ]; then
+      stuck=true
+      kill -9 "$pid" 2>/dev/null
+      break
+    fi
+    sleep 1
+  done
+  wait "$pid" 2>/dev/null
+  status=$?
+}
+
 # WINELOADERNOEXEC: wine must not start itself again (its preloader cannot run under qemu).
 # LD_PRELOAD reaches only the emulated process, not qemu-i386.
-QEMU_LD_PREFIX=$root QEMU_SET_ENV=LD_PRELOAD=$preload,WINELOADERNOEXEC=1 \
-  "$qemu" "$loader" "$program" "$@"
+command=(env QEMU_LD_PREFIX="$root" QEMU_SET_ENV="LD_PRELOAD=$preload,WINELOADERNOEXEC=1"
+         "$qemu" "$loader" "$program" "$@")
+run_watched "${command[@]}"
+if $stuck && [ ! -s "$out" ]; then
+  echo "wine32: $(basename "$program") made no progress for $stall_seconds s before its first" \
+       "line of output; stopped and started once more" | tee -a "$state/restarts.log" >&2
+  run_watched "${command[@]}"
+fi
+cat "$out"
+cat "$err" >&2
+if $stuck; then
+  echo "wine32: $(basename "$program") made no progress for $stall_seconds s; stopped" >&2
+  exit 124
+fi
+exit "$status"
