@@ -131,10 +131,7 @@ run_suite mingw-i686 ctest --test-dir build/mingw-i686 --output-on-failure -R '^
 # it fails where that cannot run): the unit suite, the integration tests that start no thread,
 # and the differential run of the sample logs and generated sessions through the 32-bit and the
 # 64-bit DLL, every file compared. One program at a time, as they share a wine prefix.
-rm -f build/wine32/restarts.log
 run_suite wine32 ctest --test-dir build/mingw-i686 --output-on-failure -R '^wine32_'
-# A 32-bit process stuck in the emulated start is started once more; each such restart is told.
-cat build/wine32/restarts.log 2>/dev/null
 # One test: a minute of fuzzing that finds nothing passes.
 run_suite fuzz ctest --test-dir build/fuzz --output-on-failure
 

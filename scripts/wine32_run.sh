@@ -111,16 +111,13 @@ fi
 "$wine64" wineboot >/dev/null 2>&1 || cannot "wine64 cannot start the prefix's services"
 
 # The emulated process is watched: when its processor time stands still for a minute, it is
-# stuck (now and then the emulated wine hangs while it starts a process, before the program
-# runs). Stuck before its first line of output, it is stopped and started once more, and the
-# restart is told on standard error and noted in restarts.log beside the prefix; stuck after
-# it, it is stopped and the run fails (exit 124): a program's own hang is never retried.
+# stuck (once a unit test that starts and joins a thread hung so in the emulator, until the
+# test's half-hour timeout). It is then stopped and the run fails with exit code 124 at once;
+# it is never retried.
 stall_seconds=60
-out=$state/run.out
-err=$state/run.err
-# Runs the command with its output in $out and $err; sets status, and stuck when it was stopped.
+# Runs the command; sets status, and stuck when the command was stopped.
 run_watched() {
-  "$@" >"$out" 2>"$err" &
+  "$@" <&0 &
   local pid=$! last=-1 still=0 line fields
   stuck=false
   while line=$(cat "/proc/$pid/stat" 2>/dev/null); do
@@ -142,16 +139,8 @@ run_watched() {
 
 # WINELOADERNOEXEC: wine must not start itself again (its preloader cannot run under qemu).
 # LD_PRELOAD reaches only the emulated process, not qemu-i386.
-command=(env QEMU_LD_PREFIX="$root" QEMU_SET_ENV="LD_PRELOAD=$preload,WINELOADERNOEXEC=1"
-         "$qemu" "$loader" "$program" "$@")
-run_watched "${command[@]}"
-if $stuck && [ ! -s "$out" ]; then
-  echo "wine32: $(basename "$program") made no progress for $stall_seconds s before its first" \
-       "line of output; stopped and started once more" | tee -a "$state/restarts.log" >&2
-  run_watched "${command[@]}"
-fi
-cat "$out"
-cat "$err" >&2
+run_watched env QEMU_LD_PREFIX="$root" QEMU_SET_ENV="LD_PRELOAD=$preload,WINELOADERNOEXEC=1" \
+  "$qemu" "$loader" "$program" "$@"
 if $stuck; then
   echo "wine32: $(basename "$program") made no progress for $stall_seconds s; stopped" >&2
   exit 124

@@ -39,9 +39,6 @@ int Generate(const std::vector<std::string>& args) {
 }
 
 int PlayScript(const std::vector<std::string>& args) {
-  // A first line at once: the 32-bit runs tell a process stuck in the emulator's start from
-  // one stuck in the play by it.
-  std::cout << "playing " << args[1] << std::endl;
   std::string text;
   std::string reason;
   if (!ReadWholeFile(args[1], &text, &reason)) {
