@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "tools/robot/service/station_key.h"
+#include "tools/robot/tests/support/backend_test.h"
 #include "tools/robot/tests/support/robot_process.h"
 #include "tools/robot/tests/support/sample_logs.h"
 #include "tools/robot/tests/support/test_database.h"
@@ -19,30 +20,26 @@
 namespace {
 
 using nlohmann::ordered_json;
+using robot_test::AddEdition2025;
+using robot_test::BackendTest;
 using robot_test::CleanLog;
 using robot_test::RobotServerProcess;
 using robot_test::RunRobot;
 using robot_test::TestBackend;
-using robot_test::TestDatabase;
 using robot_test::TwoQsoLog;
 
 const std::string kLogs = "/api/v1/editions/2025/logs";
 
 // A database of the backend with edition 2025 (deadline far ahead) and a robot serving it.
-class RobotApiTest : public ::testing::TestWithParam<TestBackend> {
+class RobotApiTest : public BackendTest {
  protected:
   void SetUp() override {
-    try {
-      database = std::make_unique<TestDatabase>(GetParam());
-    } catch (const std::exception& e) {
-      FAIL() << e.what();
-    }
+    BackendTest::SetUp();
+    if (HasFatalFailure()) return;
     db = database->db();
   }
   void Start(const std::vector<std::string>& extra = {}) {
-    const auto added =
-        RunRobot({"edition", "add", "2025", "--name", "KELM 2025", "--date", "2025-03-15",
-                  "--start", "15:00", "--deadline", "2099-03-22T23:59Z", "--db", db});
+    const auto added = AddEdition2025(db);
     ASSERT_EQ(added.code, 0) << added.err;
     server = std::make_unique<RobotServerProcess>(db, extra);
     client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
@@ -53,7 +50,6 @@ class RobotApiTest : public ::testing::TestWithParam<TestBackend> {
     return client->Post(kLogs + (key.empty() ? "" : "?key=" + key), log, type.c_str());
   }
 
-  std::unique_ptr<TestDatabase> database;
   std::string db;
   std::unique_ptr<RobotServerProcess> server;
   std::unique_ptr<httplib::Client> client;

@@ -6,15 +6,15 @@
 #include <sstream>
 #include <string>
 
+#include "tools/robot/tests/support/backend_test.h"
 #include "tools/robot/tests/support/robot_process.h"
 #include "tools/robot/tests/support/test_database.h"
 
 namespace {
 
+using robot_test::AddEdition2025;
+using robot_test::BackendTest;
 using robot_test::RobotServerProcess;
-using robot_test::RunRobot;
-using robot_test::TestBackend;
-using robot_test::TestDatabase;
 
 // The length of the listen queue of the socket listening on the loopback port (as `ss` reads
 // it from the kernel); -1 when it cannot be read.
@@ -37,19 +37,11 @@ int ListenQueueOf(int port) {
 // its length the kernel answers with SYN cookies, and resets a connection whose first data
 // segment was dropped meanwhile: a station's upload lost without an answer (the rush
 // benchmark saw a few in a hundred with the HTTP library's queue of 5).
-class RobotBurstTest : public ::testing::TestWithParam<TestBackend> {};
+class RobotBurstTest : public BackendTest {};
 
 TEST_P(RobotBurstTest, TheListenQueueHoldsARushOfConnections) {
-  std::unique_ptr<TestDatabase> database;
-  try {
-    database = std::make_unique<TestDatabase>(GetParam());
-  } catch (const std::exception& e) {
-    FAIL() << e.what();
-  }
   const std::string db = database->db();
-  const auto added =
-      RunRobot({"edition", "add", "2025", "--name", "KELM 2025", "--date", "2025-03-15", "--start",
-                "15:00", "--deadline", "2099-03-22T23:59Z", "--db", db});
+  const auto added = AddEdition2025(db);
   ASSERT_EQ(added.code, 0) << added.err;
   RobotServerProcess server(db);
   const int length = ListenQueueOf(server.port());

@@ -10,16 +10,17 @@
 #include <regex>
 
 #include "tools/check/contest_generator.h"
+#include "tools/robot/tests/support/backend_test.h"
 #include "tools/robot/tests/support/robot_process.h"
 #include "tools/robot/tests/support/test_database.h"
 
 namespace {
 
 using json = nlohmann::json;
+using robot_test::AddEdition2025;
+using robot_test::BackendTest;
 using robot_test::RobotServerProcess;
 using robot_test::RunRobot;
-using robot_test::TestBackend;
-using robot_test::TestDatabase;
 
 struct Station {
   std::string call;
@@ -27,24 +28,18 @@ struct Station {
   std::string log;
 };
 
-class RobotResultsTest : public ::testing::TestWithParam<TestBackend> {
+class RobotResultsTest : public BackendTest {
  protected:
   void SetUp() override {
-    try {
-      database = std::make_unique<TestDatabase>(GetParam());
-    } catch (const std::exception& e) {
-      FAIL() << e.what();
-    }
+    BackendTest::SetUp();
+    if (HasFatalFailure()) return;
     db = database->db();
     ContestPlan plan;
     plan.stations = 10;
     plan.withoutLog = 2;
     plan.qsosPerStation = 30;
     const GeneratedContest contest = GenerateContest(plan);
-    const auto added =
-        RunRobot({"edition", "add", "2025", "--name", "KELM 2025", "--date", contest.date,
-                  "--start", "15:00", "--deadline", "2099-03-22T23:59Z", "--disputes-until",
-                  "2099-04-01T12:00Z", "--db", db});
+    const auto added = AddEdition2025(db, contest.date, {"--disputes-until", "2099-04-01T12:00Z"});
     ASSERT_EQ(added.code, 0) << added.err;
     server = std::make_unique<RobotServerProcess>(db);
     client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
@@ -74,7 +69,6 @@ class RobotResultsTest : public ::testing::TestWithParam<TestBackend> {
     return 0;
   }
 
-  std::unique_ptr<TestDatabase> database;
   std::string db;
   std::unique_ptr<RobotServerProcess> server;
   std::unique_ptr<httplib::Client> client;

@@ -26,6 +26,7 @@
 namespace {
 
 using json = nlohmann::json;
+using robot_test::AddEdition2025;
 using robot_test::RobotServerProcess;
 using robot_test::RunRobot;
 using robot_test::TestBackend;
@@ -192,9 +193,7 @@ Holdings HoldingsOf(const std::string& db) {
 }
 
 void AddEdition(const std::string& db) {
-  const auto added =
-      RunRobot({"edition", "add", "2025", "--name", "KELM 2025", "--date", "2024-01-20", "--start",
-                "15:00", "--deadline", "2099-03-22T23:59Z", "--db", db});
+  const auto added = AddEdition2025(db, "2024-01-20");
   ASSERT_EQ(added.code, 0) << added.err;
 }
 

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tools/robot/service/station_key.h"
+#include "tools/robot/tests/support/backend_test.h"
 #include "tools/robot/tests/support/robot_process.h"
 #include "tools/robot/tests/support/sample_logs.h"
 #include "tools/robot/tests/support/test_database.h"
@@ -20,11 +21,10 @@
 namespace {
 
 using json = nlohmann::json;
+using robot_test::AddEdition2025;
+using robot_test::BackendTest;
 using robot_test::CleanLog;
 using robot_test::RobotServerProcess;
-using robot_test::RunRobot;
-using robot_test::TestBackend;
-using robot_test::TestDatabase;
 
 const std::string kLogsPath = "/api/v1/editions/2025/logs";
 const std::vector<std::string> kCalls = {"UA9XKL", "RA3XQZ", "RW3AZ", "UA0ZZ"};
@@ -62,17 +62,12 @@ class StartLine {
   int m_waiting;
 };
 
-class RobotTwoServersTest : public ::testing::TestWithParam<TestBackend> {
+class RobotTwoServersTest : public BackendTest {
  protected:
   void SetUp() override {
-    try {
-      database = std::make_unique<TestDatabase>(GetParam());
-    } catch (const std::exception& e) {
-      FAIL() << e.what();
-    }
-    const auto added =
-        RunRobot({"edition", "add", "2025", "--name", "KELM 2025", "--date", "2025-03-15",
-                  "--start", "15:00", "--deadline", "2099-03-22T23:59Z", "--db", database->db()});
+    BackendTest::SetUp();
+    if (HasFatalFailure()) return;
+    const auto added = AddEdition2025(database->db());
     ASSERT_EQ(added.code, 0) << added.err;
     for (int i = 0; i < 2; ++i) {
       servers.push_back(std::make_unique<RobotServerProcess>(
@@ -121,7 +116,6 @@ class RobotTwoServersTest : public ::testing::TestWithParam<TestBackend> {
     return all;
   }
 
-  std::unique_ptr<TestDatabase> database;
   std::vector<std::unique_ptr<RobotServerProcess>> servers;
 };
 

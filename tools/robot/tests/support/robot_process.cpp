@@ -69,6 +69,16 @@ CommandRun RunRobot(const std::vector<std::string>& args) {
   return run;
 }
 
+CommandRun AddEdition2025(const std::string& db, const std::string& date,
+                          const std::vector<std::string>& extra) {
+  std::vector<std::string> args = {
+      "edition", "add",     "2025",  "--name",     "KELM 2025",         "--date",
+      date,      "--start", "15:00", "--deadline", "2099-03-22T23:59Z", "--db",
+      db};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return RunRobot(args);
+}
+
 RobotServerProcess::RobotServerProcess(const std::string& db,
                                        const std::vector<std::string>& extra) {
   std::vector<std::string> args = {"serve", "--db", db, "--listen", "127.0.0.1:0"};

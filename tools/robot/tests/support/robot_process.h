@@ -19,6 +19,11 @@ struct CommandRun {
 // Runs kelm_robot with the arguments to its end.
 CommandRun RunRobot(const std::vector<std::string>& args);
 
+// `kelm_robot edition add 2025` on DB: "KELM 2025" held on DATE from 15:00, its deadline far
+// ahead, with the EXTRA options.
+CommandRun AddEdition2025(const std::string& db, const std::string& date = "2025-03-15",
+                          const std::vector<std::string>& extra = {});
+
 class RobotServerProcess {
  public:
   // Starts `kelm_robot serve --db DB --listen 127.0.0.1:0 EXTRA...` and waits for its address.

@@ -14,12 +14,14 @@
 #include "tools/robot/storage/postgres/pg_store.h"
 #include "tools/robot/storage/sqlite/sqlite_schema.h"
 #include "tools/robot/storage/sqlite/sqlite_store.h"
+#include "tools/robot/tests/support/backend_test.h"
 #include "tools/robot/tests/support/sample_logs.h"
 #include "tools/robot/tests/support/temp_folder.h"
 #include "tools/robot/tests/support/test_database.h"
 
 namespace {
 
+using robot_test::BackendTest;
 using robot_test::TestBackend;
 using robot_test::TestDatabase;
 
@@ -54,14 +56,11 @@ StoredVersion SampleVersion(const std::string& call, int number, const std::stri
   return v;
 }
 
-class RobotStoreTest : public ::testing::TestWithParam<TestBackend> {
+class RobotStoreTest : public BackendTest {
  protected:
   void SetUp() override {
-    try {
-      database = std::make_unique<TestDatabase>(GetParam());
-    } catch (const std::exception& e) {
-      FAIL() << e.what();
-    }
+    BackendTest::SetUp();
+    if (HasFatalFailure()) return;
     store = OpenStore(*database, 10000);
     store->AddEdition(SampleEdition("2025"));
   }
@@ -75,7 +74,6 @@ class RobotStoreTest : public ::testing::TestWithParam<TestBackend> {
     transaction->Commit();
   }
 
-  std::unique_ptr<TestDatabase> database;
   std::unique_ptr<RobotStore> store;
 };
 
